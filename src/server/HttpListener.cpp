@@ -1,6 +1,7 @@
 #include "server/HttpListener.h"
 
 #include "engine/base/Format.h"
+#include "server/Callers.h"
 #include "server/GameServer.h"
 #include "server/HubSocket.h"
 
@@ -32,14 +33,15 @@ constexpr std::chrono::seconds SilenceLimit(30);
 constexpr std::chrono::milliseconds AcceptRetryDelay(100);
 constexpr std::chrono::seconds ClockStep(1);
 
-Request ToRequest(http::request<http::string_body> message, std::string address) {
-    Request request{std::string(message.method_string()),
-                    std::string(message.target()),
-                    {},
-                    std::move(message.body()),
-                    std::move(address)};
-    for (const auto& field : message)
+Request ToRequest(http::request<http::string_body> message, const std::string& peer, const Callers& callers) {
+    Request request{std::string(message.method_string()), std::string(message.target()), {}, std::move(message.body())};
+    std::vector<std::string_view> forwarded;
+    for (const auto& field : message) {
         request.Headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+        if (boost::beast::iequals(field.name_string(), Callers::ForwardedHeader))
+            forwarded.push_back(field.value());
+    }
+    request.Address = callers.Of(peer, forwarded);
     return request;
 }
 
@@ -209,9 +211,10 @@ private:
                 return ServeHub(std::move(_stream), _parser->release(), _hubs);
             const bool keepAlive = _parser->keep_alive();
             ErrorCode ignored;
-            return Hand({.Asked = ToRequest(_parser->release(),
-                                            _stream.socket().remote_endpoint(ignored).address().to_string()),
-                         .KeepAlive = keepAlive});
+            return Hand(
+                {.Asked = ToRequest(_parser->release(), _stream.socket().remote_endpoint(ignored).address().to_string(),
+                                    _hubs.Callers),
+                 .KeepAlive = keepAlive});
         }
         ReadSome();
     }
@@ -307,9 +310,11 @@ bool Clients::DropSlowest() {
 } // namespace
 
 struct HttpListener::State {
-    State(GameServer& server, const Tcp::endpoint& endpoint, size_t connections, const HubLimits& hubLimits)
+    State(GameServer& server, const Tcp::endpoint& endpoint, size_t connections, const HubLimits& hubLimits,
+          const std::vector<std::string>& trustedProxies)
         : Hubs{.Server = server,
                .Limits = hubLimits,
+               .Callers = Callers(trustedProxies),
                .Turn = [this](std::function<void()> turn) { Work.Turn(std::move(turn)); }},
           Acceptor(Context, endpoint),
           Port(Acceptor.local_endpoint().port()),
@@ -358,8 +363,9 @@ struct HttpListener::State {
 };
 
 HttpListener::HttpListener(GameServer& server, const std::string& address, uint16_t port, size_t connections,
-                           const HubLimits& hubs)
-    : _state(std::make_unique<State>(server, Tcp::endpoint(asio::ip::make_address(address), port), connections, hubs)) {
+                           const HubLimits& hubs, const std::vector<std::string>& trustedProxies)
+    : _state(std::make_unique<State>(server, Tcp::endpoint(asio::ip::make_address(address), port), connections, hubs,
+                                     trustedProxies)) {
     _state->Accept();
     _state->Step();
     _state->Thread = std::thread([this] { _state->Context.run(); });

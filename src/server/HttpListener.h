@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace server {
 
@@ -21,9 +22,10 @@ public:
     static constexpr size_t DefaultConnections = 256;
 
     /// Port 0 is any free one. Throws if it cannot listen. When `connections` are open, a new one takes the place of
-    /// the one that moves its bytes the slowest. Hub connections are not among them, and have `hubs` for theirs.
+    /// the one that moves its bytes the slowest. Hub connections are not among them, and have `hubs` for theirs. The
+    /// forwarding header of the `trustedProxies` alone names the caller of a request or a hub connection (`Callers`).
     HttpListener(GameServer& server, const std::string& address, uint16_t port, size_t connections = DefaultConnections,
-                 const HubLimits& hubs = {});
+                 const HubLimits& hubs = {}, const std::vector<std::string>& trustedProxies = {});
     ~HttpListener();
 
     uint16_t Port() const;

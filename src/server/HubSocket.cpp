@@ -32,8 +32,8 @@ constexpr std::chrono::seconds CloseGrace(5);
 /// much for each connection as long as it stayed open.
 constexpr size_t ReadBytes = 4 * 1024;
 
-Request ToHubRequest(const Upgrade& upgrade) {
-    Request request{std::string(upgrade.method_string()), std::string(upgrade.target()), {}, {}};
+Request ToHubRequest(const Upgrade& upgrade, const std::string& caller) {
+    Request request{std::string(upgrade.method_string()), std::string(upgrade.target()), {}, {}, caller};
     for (const auto& field : upgrade)
         request.Headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
     return request;
@@ -48,19 +48,29 @@ void ForgetIdleDevices(HubRoom& room, SteadyClock::time_point now) {
                   [&](const auto& entry) { return entry.second.Open == 0 && now - entry.second.Counted >= refill; });
 }
 
-/// The address that the cap of one address counts a connection against, if any: the loopback's own, where the game's
-/// own player and its tests connect, is held by the caps of each device and of all alone.
-std::optional<asio::ip::address> CappedAddress(const beast::tcp_stream& stream) {
+/// The caller that the caps count a connection against: its address, its IPv6 /64, or what a trusted proxy names.
+std::string CallerOf(const beast::tcp_stream& stream, const Upgrade& upgrade, const Callers& callers) {
     ErrorCode error;
-    asio::ip::address address = stream.socket().remote_endpoint(error).address();
-    if (error)
-        return std::nullopt;
-    // A listener on IPv6 meets IPv4 callers under addresses of this form.
-    if (address.is_v6() && address.to_v6().is_v4_mapped())
-        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
-    if (address == asio::ip::address_v4::loopback() || address == asio::ip::address_v6::loopback())
-        return std::nullopt;
-    return address;
+    const asio::ip::address address = stream.socket().remote_endpoint(error).address();
+    std::vector<std::string_view> forwarded;
+    for (const auto& field : upgrade)
+        if (beast::iequals(field.name_string(), Callers::ForwardedHeader))
+            forwarded.push_back(field.value());
+    return error ? std::string() : callers.Of(address.to_string(), forwarded);
+}
+
+/// Ends the newest connection of the caller that holds the most, if `caller` holds fewer. False if none may go.
+bool MakeRoom(HubRoom& room, const std::string& caller) {
+    const auto found = room.ByCaller.find(caller);
+    const size_t own = found == room.ByCaller.end() ? 0 : found->second.size();
+    const auto most =
+        std::ranges::max_element(room.ByCaller, {}, [](const auto& entry) { return entry.second.size(); });
+    if (most == room.ByCaller.end() || most->second.size() <= own)
+        return false;
+    // Ending it takes it off the list.
+    const std::function<void()> end = most->second.back();
+    end();
+    return true;
 }
 
 /// One hub connection over a WebSocket, on the room's thread: its pending operations and its turns with the server
@@ -73,8 +83,6 @@ public:
     void Begin(Upgrade upgrade) {
         _upgrade = std::move(upgrade);
         const HubLimits& limits = _room.Limits;
-        if (_room.Open >= limits.Connections)
-            return Refuse(Answer::Failure(503, "The hub takes no more connections now"));
         const auto now = SteadyClock::now();
         ForgetIdleDevices(_room, now);
         const auto [place, isNew] =
@@ -84,21 +92,26 @@ public:
         if (place->second.Open >= limits.ConnectionsPerDevice)
             return Refuse(Answer::Failure(
                 429, Format("This device has {} hub connections open already", limits.ConnectionsPerDevice)));
-        const std::optional<asio::ip::address> address = CappedAddress(_socket.next_layer());
-        if (address) {
-            const auto found = _room.Addresses.find(*address);
-            if (found != _room.Addresses.end() && found->second >= limits.ConnectionsPerAddress)
-                return Refuse(Answer::Failure(
-                    429, Format("This address has {} hub connections open already", limits.ConnectionsPerAddress)));
-            _address = _room.Addresses.try_emplace(*address, 0).first;
-            ++(*_address)->second;
-        }
+        _caller = CallerOf(_socket.next_layer(), _upgrade, _room.Callers);
+        if (const auto found = _room.ByCaller.find(_caller); !Callers::IsLoopback(_caller) &&
+                                                             found != _room.ByCaller.end() &&
+                                                             found->second.size() >= limits.ConnectionsPerAddress)
+            return Refuse(Answer::Failure(
+                429, Format("This address has {} hub connections open already", limits.ConnectionsPerAddress)));
+        if (_room.Open >= limits.Connections && !MakeRoom(_room, _caller))
+            return Refuse(Answer::Failure(503, "The hub takes no more connections now"));
+        std::list<std::function<void()>>& held = _room.ByCaller[_caller];
+        _held = held.insert(held.end(), [weak = weak_from_this()] {
+            if (const auto self = weak.lock())
+                self->Ended();
+        });
         _device = &place->second;
         ++_device->Open;
         ++_room.Open;
 
         _room.Turn([self = shared_from_this()]() mutable {
-            std::optional<Answer> refusal = self->_room.Server.OpenHub(ToHubRequest(self->_upgrade), self);
+            std::optional<Answer> refusal =
+                self->_room.Server.OpenHub(ToHubRequest(self->_upgrade, self->_caller), self);
             const auto executor = self->_socket.get_executor();
             asio::post(executor, [self = std::move(self), refusal = std::move(refusal)]() mutable {
                 if (refusal) {
@@ -304,15 +317,18 @@ private:
             return;
         --std::exchange(_device, nullptr)->Open;
         --_room.Open;
-        if (_address && --(*_address)->second == 0)
-            _room.Addresses.erase(*_address);
-        _address.reset();
+        const auto held = _room.ByCaller.find(_caller);
+        held->second.erase(_held);
+        if (held->second.empty())
+            _room.ByCaller.erase(held);
     }
 
     websocket::stream<beast::tcp_stream> _socket;
     HubRoom& _room;
     HubRoom::Device* _device = nullptr;
-    std::optional<std::map<asio::ip::address, size_t>::iterator> _address;
+    std::string _caller;
+    /// Its place among its caller's connections, while `_device` is set.
+    std::list<std::function<void()>>::iterator _held;
     Upgrade _upgrade;
     /// What has arrived and the server has yet to take: whole messages, and the beginning of one.
     std::string _inbox;

@@ -1,15 +1,16 @@
 #pragma once
 
 // Only the two files that speak Beast include this.
+#include "server/Callers.h"
 #include "server/HubLimits.h"
 
-#include <boost/asio/ip/address.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
 
 #include <chrono>
 #include <functional>
+#include <list>
 #include <map>
 #include <string>
 
@@ -29,12 +30,15 @@ struct HubRoom {
 
     GameServer& Server;
     HubLimits Limits;
+    /// Who a connection's caller is, for the cap of each caller.
+    server::Callers Callers;
     /// Gives the server a turn on the thread of the handlers, after the turns given before it.
     std::function<void(std::function<void()>)> Turn;
     size_t Open = 0;
     std::map<std::string, Device> Devices;
-    /// The connections open from each address that the cap of one address holds, while it has any.
-    std::map<boost::asio::ip::address, size_t> Addresses;
+    /// The connections open from each caller, the loopback's own too, oldest first, while it has any: each ends its
+    /// connection. When all are taken, a caller with fewer takes the place of the newest of the one with the most.
+    std::map<std::string, std::list<std::function<void()>>> ByCaller;
 };
 
 /// Whether a request asks for the realtime hub's WebSocket.

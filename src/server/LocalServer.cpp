@@ -66,8 +66,8 @@ std::string LocalServer::ReadyGameDatabase(const std::string& dataFolder) {
 }
 
 LocalServer::LocalServer(const std::string& databaseFile, const std::string& address, uint16_t port, size_t connections,
-                         const HubLimits& hubs)
-    : _server(databaseFile, _clock), _listener(_server, address, port, connections, hubs) {
+                         const HubLimits& hubs, const std::vector<std::string>& trustedProxies)
+    : _server(databaseFile, _clock), _listener(_server, address, port, connections, hubs, trustedProxies) {
     const bool isIpV6 = address.find(':') != std::string::npos;
     _url = Format("http://{}:{}", isIpV6 ? "[" + address + "]" : address, Port());
 }

@@ -21,9 +21,11 @@ public:
     /// set aside: the server then starts empty, and the game teaches it the device's save.
     static std::string ReadyGameDatabase(const std::string& dataFolder);
 
-    /// Port 0 is any free one. Throws if the database or the port cannot be had.
+    /// Port 0 is any free one. Throws if the database or the port cannot be had. The forwarding header of the
+    /// `trustedProxies` names the caller (`Callers`).
     explicit LocalServer(const std::string& databaseFile, const std::string& address = Loopback, uint16_t port = 0,
-                         size_t connections = HttpListener::DefaultConnections, const HubLimits& hubs = {});
+                         size_t connections = HttpListener::DefaultConnections, const HubLimits& hubs = {},
+                         const std::vector<std::string>& trustedProxies = {});
 
     /// Such as "http://127.0.0.1:40123". It stands in for all of the game's hosts.
     const std::string& Url() const { return _url; }

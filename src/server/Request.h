@@ -18,8 +18,8 @@ struct Request {
     std::string Path;
     HeaderList Headers;
     std::string Body;
-    /// Where it came from, as the listener saw it; empty for a request that no network carried. Each address is one
-    /// caller to the routes that take anonymous callers.
+    /// Who sent it, as the listener saw them (`Callers`: an address, an IPv6 /64, or what a trusted proxy names); empty
+    /// for a request that no network carried. Each is one caller to the caps and paces.
     std::string Address;
 
     /// Empty when it is missing. The name's letter case does not count.

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -54,8 +55,9 @@ size_t HeapInUse() {
 
 class HubUnderAttackTest : public testing::Test {
 protected:
-    void Start(const server::HubLimits& limits = {}) {
-        Local.emplace(Database, server::LocalServer::Loopback, 0, server::HttpListener::DefaultConnections, limits);
+    void Start(const server::HubLimits& limits = {}, const std::vector<std::string>& trustedProxies = {}) {
+        Local.emplace(Database, server::LocalServer::Loopback, 0, server::HttpListener::DefaultConnections, limits,
+                      trustedProxies);
         Secrets = HubAttack::Prepare(Database, Scale);
     }
 
@@ -329,6 +331,63 @@ TEST_F(HubUnderAttackTest, AnAddressHasSoManyConnectionsWhateverItsDevicesButThe
     for (const auto began = Clock::now(); status != 101 && Clock::now() - began < std::chrono::seconds(5);)
         status = connect(Scale.Unfinished - 1, "127.0.0.2")->Status();
     EXPECT_EQ(status, 101);
+}
+
+TEST_F(HubUnderAttackTest, WhenAllAreTakenACallerWithFewerTakesTheNewestPlaceOfTheCallerWithTheMost) {
+    Start({.Connections = 6, .ConnectionsPerAddress = 3});
+    size_t devices = 0;
+    const auto connect = [&](const char* from) {
+        return std::make_unique<RawHubClient>(Local->Port(), IdentityOf(Secrets, Format("hoarder{}", devices++)), 0,
+                                              from);
+    };
+    // Two hosts take every place, each as many as its cap allows.
+    std::vector<std::unique_ptr<RawHubClient>> held;
+    for (const char* from : {"127.0.0.2", "127.0.0.3"})
+        for (int each = 0; each < 3; ++each) {
+            held.push_back(connect(from));
+            ASSERT_EQ(held.back()->Status(), 101) << from;
+        }
+    // A third is let in until it holds as many as the others, below its cap.
+    const auto first = connect("127.0.0.4");
+    EXPECT_EQ(first->Status(), 101);
+    const auto second = connect("127.0.0.4");
+    EXPECT_EQ(second->Status(), 101);
+    EXPECT_EQ(connect("127.0.0.4")->Status(), 503);
+    // Each time the newest of a host that held the most made room.
+    std::vector<bool> ended;
+    for (const auto& client : held) {
+        for (const auto began = Clock::now();
+             !client->Ended() && Clock::now() - began < std::chrono::milliseconds(500);)
+            client->Read(0.05);
+        ended.push_back(client->Ended());
+    }
+    EXPECT_EQ(ended, std::vector<bool>({false, false, true, false, false, true}));
+    EXPECT_FALSE(first->Ended() || second->Ended());
+}
+
+TEST_F(HubUnderAttackTest, AnIpV6CallerIsItsSlash64AndOnlyATrustedProxyNamesItsCallers) {
+    Start({}, {"127.0.0.2"});
+    const server::HubLimits limits;
+    ASSERT_GT(Scale.Unfinished, limits.ConnectionsPerAddress + 1);
+    const auto connect = [&](size_t device, const char* from, const std::string& forwardedFor) {
+        RawHubClient::Headers headers = IdentityOf(Secrets, Format("hoarder{}", device));
+        headers.emplace_back("X-Forwarded-For", forwardedFor);
+        return std::make_unique<RawHubClient>(Local->Port(), headers, 0, from);
+    };
+    // Behind the proxy, a host of one /64 with an address for each connection.
+    std::vector<std::unique_ptr<RawHubClient>> open;
+    for (size_t device = 0; device <= limits.ConnectionsPerAddress; ++device) {
+        open.push_back(connect(device, "127.0.0.2", Format("203.0.113.9, 2001:db8:1:2:{:x}::1", device)));
+        EXPECT_EQ(open.back()->Status(), device < limits.ConnectionsPerAddress ? 101 : 429) << device;
+    }
+    // Another behind the same proxy is let in.
+    open.push_back(connect(limits.ConnectionsPerAddress + 1, "127.0.0.2", "2001:db8:1:3::1"));
+    EXPECT_EQ(open.back()->Status(), 101);
+    // A header of another is not read: the caller is its own address.
+    for (size_t device = 0; device <= limits.ConnectionsPerAddress; ++device) {
+        open.push_back(connect(device, "127.0.0.3", Format("2001:db8:{:x}::1", device)));
+        EXPECT_EQ(open.back()->Status(), device < limits.ConnectionsPerAddress ? 101 : 429) << device;
+    }
 }
 
 TEST(HubUnderAttack, AReaderThatStopsIsEndedOnceItFallsBehind) {
