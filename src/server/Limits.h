@@ -13,8 +13,11 @@ constexpr size_t KiB = 1024;
 /// The body of a request, unless its route names another limit.
 constexpr size_t RequestBytes = 16 * KiB;
 
-/// A device that has uploaded a profile is a player; more are refused.
+/// A device that has uploaded a profile is a player; more are refused. Players never go, so each caller makes so many
+/// an hour, as network accounts are made; a request that no network carried, as the game's own tests send, is not
+/// paced.
 constexpr size_t Players = 1'000;
+constexpr int64_t MadePlayersPerHour = 10;
 /// Every device keeps a row for its secret. Of those without a player the newest are kept: one that goes loses
 /// nothing, as its secret is taken again at its next request.
 constexpr size_t DevicesWithoutPlayer = 1'000;
@@ -51,6 +54,10 @@ constexpr size_t DirectMessagesPerRoom = 50;
 /// Each player keeps the newest that they sent, and those that scripted players sent them: room for five messages to a
 /// whole team beside the player's own conversations.
 constexpr size_t DirectMessagesPerPlayer = 250;
+/// Each player keeps the newest conversations that strangers began, players who are neither friends nor team mates
+/// and whom the player has not answered; an older one goes whole. A friend's or a mate's never counts among them, so
+/// strangers add at most so many full conversations to the profile answer, whatever they send.
+constexpr size_t StrangerRoomsPerPlayer = 20;
 
 /// The desktop's social network and the links of invitations, which callers without a player reach too. Each
 /// caller, known by their address, makes so many a minute or an hour; more are refused with 429.
@@ -81,6 +88,12 @@ constexpr size_t NetworkBytes = ShortLinks * ShortLinkBytes + MadeAccounts * Acc
 constexpr size_t LinkAcceptsPerPlayer = 20;
 constexpr size_t InvitesPerPlayer = 500;
 
+/// Push registrations: one for each device that names itself with its secret, beside the newest of the others, which
+/// each caller makes so many of an hour.
+constexpr size_t AnonymousPushRegistrations = 1'000;
+constexpr int64_t PushRegistrationsPerHour = 10;
+constexpr size_t PushRegistrationBytes = 256;
+
 /// A player's name and a team's, in characters. The game's longest is "Player" and a user id.
 constexpr size_t NameCharacters = 64;
 
@@ -105,13 +118,14 @@ constexpr size_t PlayerBytes = ProfileBytes + SupportMessagesPerPlayer * Support
                                InvitesPerPlayer * 192 + 2 * KiB;
 
 /// The database file and the log beside it, for so many players: their own texts, the events that are kept, the
-/// rows of the devices, the support messages of devices without a player, the teams and the network. SQLite adds its
-/// pages and indexes, and keeps a log of up to 4 MiB after each checkpoint, which the largest transaction may outgrow
-/// for a moment.
+/// rows of the devices and their push registrations, the support messages of devices without a player, the teams and
+/// the network. SQLite adds its pages and indexes, and keeps a log of up to 4 MiB after each checkpoint, which the
+/// largest transaction may outgrow for a moment.
 constexpr size_t DatabaseBytes(size_t players) {
     const size_t events = std::min(KeptEvents, (players + 1) * EventsPerPlayer);
     const size_t texts = players * PlayerBytes + events * EventBytes + SupportMessagesPerPlayer * SupportFormBytes +
-                         (players + DevicesWithoutPlayer) * DeviceBytes + (players + WorldTeams) * TeamBytes +
+                         (players + DevicesWithoutPlayer) * (DeviceBytes + PushRegistrationBytes) +
+                         AnonymousPushRegistrations * PushRegistrationBytes + (players + WorldTeams) * TeamBytes +
                          NetworkBytes;
     return texts / 4 * 5 + 8 * 1024 * KiB;
 }

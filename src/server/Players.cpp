@@ -177,6 +177,9 @@ Player Players::Create(Backend& backend, const Request& request) {
     if (std::cmp_greater_equal(backend.Store.QueryOne("SELECT count(*) AS count FROM players")["count"].TryLong(),
                                Limits::Players))
         throw Refusal(507, Format("The server holds {} players, and has no room for more", Limits::Players));
+    if (!request.Address.empty() &&
+        !backend.Pace.Take("new players", request.Address, backend.Now, Limits::MadePlayersPerHour, 3600))
+        throw Refusal(429, "Too many new players: wait a while");
     // The server gives the id, whatever the device names: one that chose its own could take the number of the last.
     Player player{UserIds::Next(backend, backend.Dice), DrawGroups(backend)};
     backend.Store.Query("INSERT INTO players (user_id, device_id, ab_groups, created_at) VALUES (?, ?, ?, ?)",

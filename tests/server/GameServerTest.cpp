@@ -4,6 +4,7 @@
 #include "engine/system/DiskFileSystem.h"
 #include "engine/system/VirtualClock.h"
 #include "server/Limits.h"
+#include "server/Players.h"
 #include "server/features/DataEdits.h"
 #include "tests/support/TempFolder.h"
 
@@ -215,6 +216,35 @@ TEST_F(GameServerTest, TheServerHoldsSoManyPlayers) {
     EXPECT_TRUE(Download().Has("no_data"));
     Device = "0";
     EXPECT_EQ(Send("PUT", "/api/profiles/", R"({"SerializedAt": 6})").Status, 200);
+}
+
+TEST_F(GameServerTest, PushRegistrationsWithoutADeviceArePacedAndNeverPushOutADevicesOwn) {
+    namespace Limits = server::Limits;
+    const auto push = [&](const char* path, const std::string& from, server::HeaderList headers, const Json& body) {
+        return Server.Handle({"PUT", path, std::move(headers), body.ToText(), from});
+    };
+    const std::string secret =
+        server::Request{.Headers = Send("GET", "/api/time/").Headers}.Header(server::Players::SecretHeader);
+    const server::HeaderList device = {{"X-Spinner-MpId", Device}, {server::Players::SecretHeader, secret}};
+    const server::Answer own = push("/api/push/register/", "198.51.100.1", device, Json::Object());
+    ASSERT_EQ(own.Status, 200);
+    const std::string token = Json::Parse(own.Body)["Token"].TryString();
+
+    // Callers that name no device, each as many as its pace allows, then more: more than are kept.
+    for (size_t caller = 0; caller <= 2 * Limits::AnonymousPushRegistrations / Limits::PushRegistrationsPerHour;
+         ++caller) {
+        const std::string from = Format("10.2.{}.{}", caller / 250, caller % 250);
+        for (int64_t made = 0; made <= Limits::PushRegistrationsPerHour; ++made)
+            ASSERT_EQ(push("/api/push/register/", from, {}, Json::Object()).Status,
+                      made < Limits::PushRegistrationsPerHour ? 200 : 429)
+                << caller << " " << made;
+    }
+    EXPECT_EQ(push("/api/push/receive/", "198.51.100.1", {}, Json::Object({{"Token", token}})).Status, 200);
+    EXPECT_EQ(Server.Current().Store.QueryOne("SELECT count(*) AS n FROM push_devices")["n"].TryLong(),
+              static_cast<int64_t>(Limits::AnonymousPushRegistrations + 1));
+    // The device's next takes the place of its last.
+    ASSERT_EQ(push("/api/push/register/", "198.51.100.1", device, Json::Object()).Status, 200);
+    EXPECT_EQ(push("/api/push/receive/", "198.51.100.1", {}, Json::Object({{"Token", token}})).Status, 404);
 }
 
 TEST_F(GameServerTest, ContentComesOnlyFromItsFolder) {

@@ -27,8 +27,14 @@ namespace {
 namespace Limits = server::Limits;
 using Clock = std::chrono::steady_clock;
 
-int Connect(uint16_t port) {
+/// From 127.0.0.1, or from another address of the loopback.
+int Connect(uint16_t port, const char* from = nullptr) {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    if (from) {
+        sockaddr_in local{AF_INET, 0, {}};
+        inet_pton(AF_INET, from, &local.sin_addr);
+        bind(connection, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+    }
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     return connection;
@@ -175,6 +181,37 @@ TEST(ServerUnderAttack, APlayerIsAnsweredQuicklyWhileThreeSendTheLargestRequests
     EXPECT_EQ(unexpected, 0);
 }
 
+TEST(ServerUnderAttack, EachCallerMakesSoManyPlayersAnHourAndATrustedProxyNamesItsCallers) {
+    const TempFolder folder;
+    const server::LocalServer local(folder / "pairtile.db", server::LocalServer::Loopback, 0,
+                                    server::HttpListener::DefaultConnections, {}, {"127.0.0.2"});
+    int made = 0;
+    const auto make = [&](const char* from, const std::string& forwardedFor = {}) {
+        const std::string forwarded = forwardedFor.empty() ? "" : "X-Forwarded-For: " + forwardedFor + "\r\n";
+        const std::string body = ProfileOf(100);
+        return Exchange(Connect(local.Port(), from),
+                        Format("PUT /api/profiles/ HTTP/1.1\r\nX-Spinner-MpId: newcomer {}\r\n{}Connection: close\r\n"
+                               "Content-Length: {}\r\n\r\n{}",
+                               ++made, forwarded, body.size(), body));
+    };
+    // However many devices one caller names.
+    for (int64_t player = 0; player < Limits::MadePlayersPerHour; ++player)
+        ASSERT_EQ(make(nullptr), 200) << player;
+    EXPECT_EQ(make(nullptr), 429);
+    EXPECT_EQ(make("127.0.0.3", "198.51.100.1"), 200) << "another address";
+    // A trusted proxy's callers are those that it names, the last address that it added; an IPv6 caller is its /64.
+    for (int64_t player = 0; player < Limits::MadePlayersPerHour; ++player) {
+        ASSERT_EQ(make("127.0.0.2", Format("10.9.9.9, 2001:db8:1:2::{:x}", player + 1)), 200) << player;
+        ASSERT_EQ(make("127.0.0.2", Format("198.51.100.{}", player + 1)), 200) << player;
+    }
+    EXPECT_EQ(make("127.0.0.2", "2001:db8:1:2:ffff::1"), 429);
+    EXPECT_EQ(make("127.0.0.2", "2001:db8:1:3::1"), 200);
+    // Anyone else's header names nobody.
+    for (int64_t player = 1; player < Limits::MadePlayersPerHour; ++player)
+        ASSERT_EQ(make("127.0.0.3", Format("203.0.113.{}", player)), 200) << player;
+    EXPECT_EQ(make("127.0.0.3", "203.0.113.200"), 429);
+}
+
 /// Lowers the process's limit of open files while it lives.
 class FewDescriptors {
 public:
@@ -267,6 +304,8 @@ TEST(ServerUnderAttack, ItsDatabaseStaysWithinTheBoundForItsPlayers) {
     const std::string link = Json::Object({{"Link", std::string(1'000, 'l')}}).ToText();
     for (size_t made = 0; made < Limits::ShortLinks + 50; ++made, ++callers)
         ASSERT_EQ(from("/api/links/short/", link).Status, 200);
+    for (size_t made = 0; made < Limits::AnonymousPushRegistrations + 50; ++made, ++callers)
+        ASSERT_EQ(from("/api/push/register/", "{}").Status, 200);
     std::vector<std::pair<std::string, std::string>> accounts;
     for (size_t made = 0; made < Limits::MadeAccounts + 50; ++made, ++callers) {
         const server::Answer answer = from("/api/identity/login/", R"({"New": true})");
@@ -312,6 +351,7 @@ TEST(ServerUnderAttack, ItsDatabaseStaysWithinTheBoundForItsPlayers) {
     for (const auto& [table, most] :
          {std::pair("short_links", Limits::ShortLinks),
           {"network_posts", Limits::KeptPosts},
+          {"push_devices", Limits::AnonymousPushRegistrations},
           {"network_invites", Limits::InvitesPerPlayer},
           {"link_accepts", Limits::LinkAcceptsPerPlayer + 1},
           {"network_tokens", (Limits::MadeAccounts + Limits::ListedAccounts) * Limits::TokensPerAccount}})

@@ -9,6 +9,10 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 // The server's rules of teams, through the hub's methods and the team endpoints, with the world's teams and mates.
 
 namespace {
@@ -625,6 +629,48 @@ TEST_F(TeamHubTest, AStrangersFloodOfDirectMessagesPushesOutOnlyTheStrangersOwnL
     EXPECT_EQ(room(victim, stranger).Size(), 0u);
     EXPECT_EQ(room(victim, mate).Size(), 2u);
     EXPECT_EQ(room(mate, victim).Size(), 2u);
+}
+
+TEST_F(TeamHubTest, StrangersKeepSoManyConversationsWithAPlayerAndNeverPushOutAFriendsOrAMatesOrOneTheyAnswered) {
+    namespace Limits = server::Limits;
+    const Player victim = Join("victim"), pal = Join("pal"), mate = Join("mate"), answered = Join("answered");
+    Put(pal, "/api/friends/code/send-invite/", Json::Object({{"OtherId", victim.UserId}}));
+    Put(victim, "/api/friends/code/accept-invite/", Json::Object({{"OtherId", pal.UserId}}));
+    for (const Player* player : {&victim, &mate})
+        ASSERT_EQ(Call(*player, "JoinTeam", Json::Object({{"TeamId", Tamers}}))["result"]["result"], 1);
+    const std::string line = Format(R"({{"DmType":1,"Message":{{"Message":"{}"}},"Gift":[]}})",
+                                    std::string(Limits::DirectMessageBytes - 60, 'x'));
+    const auto send = [&](const Player& from, const Player& to) {
+        ASSERT_TRUE(
+            Call(from, "SendDm", Json::Object({{"ToUserId", to.UserId}, {"Content", line}}))["success"].TryBool());
+    };
+    for (const Player* other : {&pal, &mate, &answered})
+        send(*other, victim);
+    send(victim, answered);
+
+    // Forty strangers fill a conversation each.
+    constexpr size_t Strangers = 40;
+    std::vector<Player> strangers;
+    for (size_t index = 0; index < Strangers; ++index)
+        strangers.push_back(Join(Format("stranger{}", index)));
+    for (const Player& stranger : strangers)
+        for (size_t number = 0; number < Limits::DirectMessagesPerRoom; ++number)
+            send(stranger, victim);
+
+    const server::Answer answer = Server.Handle(
+        {"GET", "/api/profiles/", {{"X-Spinner-MpId", victim.Device}, {server::Players::SecretHeader, victim.Secret}}});
+    const Json rooms = Json::Parse(answer.Body)["DmRooms"];
+    std::map<std::string, size_t> lines;
+    for (const Json& room : rooms.Items())
+        lines[room["Members"][1].TryString()] = room["History"].Size();
+    EXPECT_EQ(lines.size(), 3 + Limits::StrangerRoomsPerPlayer);
+    EXPECT_EQ(lines[pal.UserId], 1u);
+    EXPECT_EQ(lines[mate.UserId], 1u);
+    EXPECT_EQ(lines[answered.UserId], 2u);
+    for (size_t index = Strangers - Limits::StrangerRoomsPerPlayer; index < Strangers; ++index)
+        EXPECT_EQ(lines[strangers[index].UserId], Limits::DirectMessagesPerRoom) << "the newest stay whole: " << index;
+    EXPECT_LE(rooms.ToText().size(), (Limits::StrangerRoomsPerPlayer * Limits::DirectMessagesPerRoom + 4) *
+                                         (Limits::DirectMessageBytes + 128));
 }
 
 TEST_F(TeamHubTest, ScriptedPlayersInviteALonerAskToJoinALeadersTeamAndTakeUpAnInvitation) {

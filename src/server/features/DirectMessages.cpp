@@ -31,6 +31,23 @@ std::string RequireContent(const Json& request) {
     return content;
 }
 
+/// A real player keeps the newest conversations of real strangers who wrote to them unanswered; the older go whole.
+/// Friends and team mates are no strangers, and what the player writes makes a conversation theirs.
+void TrimStrangers(Backend& backend, const std::string& player) {
+    for (const Json& room : backend.Store.Query(R"(
+            SELECT from_id AS other, max(id) AS newest FROM direct_messages AS m
+            WHERE to_id = ?1 AND from_id NOT IN (SELECT user_id FROM people)
+                AND NOT EXISTS (SELECT 1 FROM direct_messages WHERE from_id = ?1 AND to_id = m.from_id)
+                AND NOT EXISTS (SELECT 1 FROM friend_links WHERE accepted <> 0
+                    AND ((from_id = ?1 AND to_id = m.from_id) OR (from_id = m.from_id AND to_id = ?1)))
+                AND NOT EXISTS (SELECT 1 FROM team_members AS mine JOIN team_members AS theirs USING (team_id)
+                    WHERE mine.user_id = ?1 AND theirs.user_id = m.from_id
+                        AND mine.role BETWEEN 2 AND 4 AND theirs.role BETWEEN 2 AND 4)
+            GROUP BY from_id ORDER BY newest DESC LIMIT -1 OFFSET ?2)",
+                                                {player, static_cast<int64_t>(Limits::StrangerRoomsPerPlayer)}))
+        backend.Store.Query("DELETE FROM direct_messages WHERE from_id = ? AND to_id = ?", {room["other"], player});
+}
+
 /// Each conversation keeps its own newest lines, and each player the newest that they answer for: those they sent, and
 /// the scripted players' lines to them, which only their own messages and gifts bring. So a stranger's flood pushes
 /// out only the stranger's own older lines.
@@ -47,6 +64,8 @@ void Trim(Backend& backend, const std::string& from, const std::string& to) {
             WHERE from_id = ?1 OR (to_id = ?1 AND from_id IN (SELECT user_id FROM people))
             ORDER BY id DESC LIMIT -1 OFFSET ?2))",
                         {owner, static_cast<int64_t>(Limits::DirectMessagesPerPlayer)});
+    if (!World::IsScripted(backend, from) && !World::IsScripted(backend, to))
+        TrimStrangers(backend, to);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "server/Feature.h"
+#include "server/Players.h"
 #include "server/Secrets.h"
 
 namespace server {
@@ -9,16 +10,34 @@ namespace {
 
 /// A device's messages wait until it fetches them; of a device that never does, only the newest are kept.
 constexpr int MessagesPerDevice = 50;
-/// The devices that fetched last are kept.
-constexpr int Devices = 1'000;
 
-Answer RegisterDevice(Backend& backend, const Request&) {
+/// A registration that names a confirmed device, by its id and its secret, is that device's: its newest replaces the
+/// one before, and it goes when the device's row does. Any other is paced for each caller, and the newest of those
+/// that fetched last are kept apart, so that they never push out a device's own.
+Answer RegisterDevice(Backend& backend, const Request& request) {
+    const std::string device = request.Header("X-Spinner-MpId");
+    const bool owned = !device.empty() && !request.Header(Players::SecretHeader).empty();
+    if (!owned && !request.Address.empty() &&
+        !backend.Pace.Take("push registrations", request.Address, backend.Now, Limits::PushRegistrationsPerHour, 3600))
+        throw Refusal(429, "Too many push registrations: wait a while");
     const std::string token = Secrets::Make();
     backend.Store.Query("INSERT INTO push_devices (fingerprint, last_seen) VALUES (?, ?)",
                         {Secrets::Fingerprint(token), backend.Now});
-    backend.Store.Query("DELETE FROM push_devices WHERE id <= (SELECT id FROM push_devices ORDER BY last_seen DESC, "
-                        "id DESC LIMIT 1 OFFSET ?)",
-                        {Devices});
+    const int64_t id = backend.Store.QueryOne("SELECT last_insert_rowid() AS id")["id"].TryLong();
+    if (owned) {
+        backend.Store.Query(
+            "DELETE FROM push_devices WHERE id IN (SELECT push_id FROM push_owners WHERE device_id = ?)", {device});
+        backend.Store.Query("INSERT INTO push_owners (push_id, device_id) VALUES (?, ?)", {id, device});
+        backend.Store.Query(R"(
+            DELETE FROM push_devices WHERE id IN (SELECT push_id FROM push_owners AS o
+                WHERE NOT EXISTS (SELECT 1 FROM devices AS d WHERE d.device_id = o.device_id)))");
+    } else {
+        backend.Store.Query(R"(
+            DELETE FROM push_devices WHERE id IN (SELECT id FROM push_devices AS p
+                WHERE NOT EXISTS (SELECT 1 FROM push_owners WHERE push_id = p.id)
+                ORDER BY last_seen DESC, id DESC LIMIT -1 OFFSET ?))",
+                            {static_cast<int64_t>(Limits::AnonymousPushRegistrations)});
+    }
     return Answer::Of(Json::Object({{"Token", token}}));
 }
 
@@ -50,7 +69,10 @@ constexpr const char* PushTables = R"(
         device_id INTEGER NOT NULL REFERENCES push_devices (id) ON DELETE CASCADE,
         title TEXT NOT NULL,
         body TEXT NOT NULL);
-    CREATE INDEX IF NOT EXISTS push_messages_of_device ON push_messages (device_id, id))";
+    CREATE INDEX IF NOT EXISTS push_messages_of_device ON push_messages (device_id, id);
+    CREATE TABLE IF NOT EXISTS push_owners (
+        push_id INTEGER PRIMARY KEY REFERENCES push_devices (id) ON DELETE CASCADE,
+        device_id TEXT NOT NULL UNIQUE))";
 
 } // namespace
 
