@@ -1,5 +1,6 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HubConnection.h"
+#include "engine/net/SecureHubSocket.h"
 #include "engine/net/WebSocketTransport.h"
 #include "server/Database.h"
 #include "server/LocalServer.h"
@@ -12,6 +13,8 @@
 
 #include <chrono>
 #include <thread>
+
+#include <dlfcn.h>
 
 // The server behind a TLS proxy on loopback (tests/support/proxy), as src/server/README.md sets it up: the game's
 // requests and its hub speak https:// and wss:// to the proxy, and trust its certificate, made as it starts, only as
@@ -81,10 +84,20 @@ protected:
     std::optional<ChildProcess> Proxy;
 };
 
+bool TlsLibraryIsLoaded() {
+    const std::string path = ChildProcess::Programs() / SecureHubSocket::LibraryName;
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (library)
+        dlclose(library);
+    return library != nullptr;
+}
+
 // Trusted as the HTTP requests trust it, for the host that the address names: the system's authorities do not know
-// the proxy's, and its certificate names 127.0.0.1 but not "localhost".
+// the proxy's, and its certificate names 127.0.0.1 but not "localhost". A plain hub loads no TLS.
 TEST_F(SecureHubTest, TheHubChecksTheServersCertificateAsTheHttpRequestsDo) {
     server::LocalServer local{Folder / "server.db"};
+    EXPECT_THAT(HubFailure(local.Url()), HasSubstr("401"));
+    EXPECT_FALSE(TlsLibraryIsLoaded());
     const std::string url = StartProxy(local.Url());
     ASSERT_THAT(url, testing::StartsWith("https://127.0.0.1:"));
     const std::string byName = "https://localhost:" + url.substr(url.rfind(':') + 1);
@@ -99,7 +112,7 @@ TEST_F(SecureHubTest, TheHubChecksTheServersCertificateAsTheHttpRequestsDo) {
         EXPECT_THAT(HubFailure(byName), HasSubstr("certificate verify failed"));
         EXPECT_THAT(HubFailure("wss://127.0.0.1:" + url.substr(url.rfind(':') + 1)), HasSubstr("401"));
     }
-    EXPECT_THAT(HubFailure(local.Url()), HasSubstr("401"));
+    EXPECT_TRUE(TlsLibraryIsLoaded());
 }
 
 // Two whole games (pairtile-peer) on a shared server behind the proxy, as its README sets it up.
