@@ -16,9 +16,12 @@ using namespace hubsocket;
 namespace ssl = asio::ssl;
 
 /// The authorities that the HTTP requests trust too: the system's, and the file that the game is told of, read for
-/// each connection as each request reads them.
+/// each connection as each request reads them. As the network library does, an authority of that file need not be
+/// a root, and TLS is 1.2 at least.
 std::shared_ptr<ssl::context> Context() {
     auto context = std::make_shared<ssl::context>(ssl::context::tls_client);
+    SSL_CTX_set_min_proto_version(context->native_handle(), TLS1_2_VERSION);
+    X509_STORE_set_flags(SSL_CTX_get_cert_store(context->native_handle()), X509_V_FLAG_PARTIAL_CHAIN);
     context->set_verify_mode(ssl::verify_peer);
     context->set_default_verify_paths();
     if (const std::string file = CertificateAuthorityFile(); !file.empty()) {
