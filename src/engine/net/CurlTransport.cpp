@@ -162,9 +162,12 @@ private:
         _curl.EasySetopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
         _curl.EasySetopt(_easy, CURLOPT_NOSIGNAL, 1L);
         _curl.EasySetopt(_easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(_request.TimeLimitSeconds * 1000)));
+        if (const std::string authorities = CertificateAuthorityFile(); !authorities.empty())
+            _curl.EasySetopt(_easy, CURLOPT_CAINFO, authorities.c_str());
         // A proxy could not reach a server on this machine.
-        if (_request.Url.starts_with("http://127.0.0.1:") || _request.Url.starts_with("http://localhost:"))
-            _curl.EasySetopt(_easy, CURLOPT_PROXY, "");
+        for (const char* local : {"http://127.0.0.1:", "http://localhost:", "https://127.0.0.1:", "https://localhost:"})
+            if (_request.Url.starts_with(local))
+                _curl.EasySetopt(_easy, CURLOPT_PROXY, "");
         // Our own headers may identify the player, and must not follow a redirection to another host.
         const bool anonymous = !IsUpload() && _request.Headers.begin() == _request.Headers.end();
         _curl.EasySetopt(_easy, CURLOPT_FOLLOWLOCATION, anonymous ? 1L : 0L);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,3 +53,10 @@ struct HttpResponse {
     /// What went wrong, for a log line; empty after a success.
     std::string Error() const;
 };
+
+/// The file of certificate authorities that the game trusts for https:// beside the system's, named as OpenSSL's own
+/// tools name it, by `SSL_CERT_FILE`: empty when none is named. Its HTTP requests and its hub both read it.
+inline std::string CertificateAuthorityFile() {
+    const char* file = std::getenv("SSL_CERT_FILE");
+    return file ? file : "";
+}

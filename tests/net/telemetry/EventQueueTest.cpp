@@ -1,4 +1,5 @@
 #include "net/telemetry/EventQueue.h"
+#include "net/telemetry/TelemetryBatches.h"
 
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -121,6 +122,38 @@ TEST_F(EventQueueTest, ABacklogLeavesInBatchesThatTheServerTakesAndAFailureLoses
     // A failure while more than a batch waits puts the batch back, and the rest follows it.
     FailBatchOf(201);
     EXPECT_EQ(Stored("probe").size(), 1500u + 201u);
+}
+
+// The largest backlog that the game holds, after a long raid away from the server, say: more events than fit a
+// batch by count or by bytes, each as large as the game sends, some of characters that are written as escapes.
+TEST_F(EventQueueTest, TheLargestBacklogLeavesInBatchesThatTheServerTakes) {
+    Queue().Enqueue("probe", "");
+    Seconds(6);
+    const size_t stamp = Host().Telemetry("probe").at(0).ToText().size();
+    Host().ForgetTelemetry();
+    const size_t room = TelemetryBatches::LargestEventBytes - stamp - 8;
+    // 24 bytes as written: \u00E9, \u263A and \uD83D\uDE00.
+    const std::string wide = "\u00e9\u263a\U0001F600";
+    // Small and large by turns, the large of plain letters or of escapes.
+    const auto data = [&](int i) {
+        std::string text = std::to_string(i);
+        if (i % 3 == 1)
+            text += std::string(room - 6, 'x');
+        for (size_t bytes = 6; i % 3 == 2 && bytes + 24 <= room; bytes += 24)
+            text += wide;
+        return text;
+    };
+
+    for (int i = 0; i < 1500; ++i)
+        Queue().Enqueue("probe", data(i));
+    Seconds(120);
+    const std::vector<Json> stored = Stored("probe");
+    ASSERT_EQ(stored.size(), 1500u);
+    for (int i = 0; i < 1500; ++i)
+        ASSERT_EQ(stored[i], Json(data(i))) << "out of order, twice or spoiled";
+    for (const TestServer::Exchange& exchange : Host().Exchanges())
+        if (exchange.Request.Path.find("/telemetry") != std::string::npos)
+            EXPECT_EQ(exchange.Status, 200) << exchange.Request.Body.size();
 }
 
 TEST_F(EventQueueTest, AnEventTooLargeForTheServerIsLeftOutAndHoldsUpNoOther) {

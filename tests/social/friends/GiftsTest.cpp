@@ -238,6 +238,32 @@ TEST_F(GiftsTest, ASendOrAClaimWhoseAnswerWasLostIsTakenOnceWhenItGoesOutAgain) 
     EXPECT_EQ(Coins() - before, paid);
 }
 
+// The largest batch that the game makes, after many days away or a long list of claims: many gifts, or large ones.
+TEST_F(GiftsTest, ABacklogLargerThanTheServerTakesAtOnceGoesOutInBatchesThatItTakes) {
+    const std::string quinn = Friend("Quinn");
+    for (const GiftType type : {GiftType::Coins, GiftType::Puzzle}) {
+        Server().ForgetRequests();
+        for (int gift = 0; gift < 1200; ++gift) {
+            auto item = std::make_shared<GiftPutRequestInfo>(GiftPutRequestInfo{.UserId = quinn, .Type = type});
+            if (type == GiftType::Puzzle)
+                item->PuzzleDatas.Pieces.assign(5, {.Id = 1000 + gift, .Piece = 8});
+            Gifts().Sends().Add(item);
+            Gifts().Claims().Add(std::make_shared<GiftPutRequestInfo>(*item));
+        }
+        Seconds(60);
+        EXPECT_TRUE(Cache()->WaitingSends.empty()) << static_cast<int>(type);
+        EXPECT_TRUE(Cache()->WaitingClaims.empty()) << static_cast<int>(type);
+        size_t batches = 0;
+        for (const TestServer::Exchange& exchange : Server().Exchanges()) {
+            if (!exchange.Request.Path.starts_with("/api/gifts/"))
+                continue;
+            ++batches;
+            EXPECT_EQ(exchange.Status, 200) << exchange.Request.Path << " " << exchange.Request.Body.size();
+        }
+        EXPECT_GE(batches, 6u);
+    }
+}
+
 TEST_F(GiftsTest, AServerLoadGivesTheSenderOfAGiftTheRelationshipOfTheFriendList) {
     const std::string rosa = Friend("Rosa");
     GiftFrom(rosa, GiftType::Coins);

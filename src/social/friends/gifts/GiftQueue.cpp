@@ -83,8 +83,22 @@ void GiftQueue::Action(std::vector<GiftItem> items) {
         Restore();
         return;
     }
+    GiftSendInfoBatch batch{me->FbId, me->UserId(), me->CustomName, {}};
+    // A backlog of many days, or of a long list of claims, would be refused whole, and again every time.
+    size_t bytes = batch.ToJson().ToText().size();
+    size_t taken = 0;
+    for (; taken < items.size() && taken < LargestBatch; ++taken) {
+        const size_t size = items[taken] ? items[taken]->ToJson().ToText().size() + 1 : 0;
+        if (taken > 0 && bytes + size > LargestBatchBytes)
+            break;
+        bytes += size;
+    }
+    if (taken < items.size()) {
+        EnqueueMany({items.begin() + static_cast<std::ptrdiff_t>(taken), items.end()});
+        items.resize(taken);
+    }
+    batch.Gifts = items;
     _blocked = true;
-    GiftSendInfoBatch batch{me->FbId, me->UserId(), me->CustomName, items};
     Log::Info("{} to {}", GiftSendRequest::Describe(items.size()), Address.ToString());
     UploadTextRequest request(batch.ToJson().ToText());
     // The queue sends a failed batch again itself.

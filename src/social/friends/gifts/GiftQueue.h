@@ -20,6 +20,10 @@ struct RequestError;
 /// them) and holds what the new profile keeps.
 class GiftQueue final : public ManagedQueue<GiftItem> {
 public:
+    /// A batch holds no more than the server takes of one, 500 gifts in 64 KiB; the rest goes in the next.
+    static constexpr size_t LargestBatch = 500;
+    static constexpr size_t LargestBatchBytes = 64 * 1024;
+
     RequestAddress Address;
     /// The list of `GiftsCache` that mirrors this queue.
     std::vector<GiftItem> GiftsCache::* Saved = nullptr;
