@@ -67,6 +67,7 @@ constexpr size_t ShortLinks = 2'000;
 constexpr size_t ShortLinkBytes = 1 * KiB + 128;
 constexpr int64_t ShortLinksPerMinute = 20;
 /// Accounts that the network's login makes: past so many, the oldest that no player has linked goes, with all of it.
+/// While every one is linked, a login that would make one more is refused. No account's id is handed out twice.
 constexpr size_t MadeAccounts = 1'000;
 constexpr int64_t MadeAccountsPerHour = 10;
 /// An account's row, its friendship with the first listed account and its secret's fingerprint.

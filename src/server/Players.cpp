@@ -11,7 +11,12 @@ namespace server {
 namespace {
 
 constexpr const char* WrongSecret = "This device's secret is missing or wrong";
-constexpr size_t MaxIdLength = 128;
+constexpr size_t MaxIdLength = Players::MaxDeviceIdLength;
+
+/// A player set aside keeps a device id longer than any that a request may name, so that no device is ever it.
+std::string AsidePrefix() {
+    return "aside:" + std::string(MaxIdLength, '-') + ":";
+}
 
 std::string DeviceOf(const Request& request) {
     std::string device = request.Header("X-Spinner-MpId");
@@ -187,6 +192,12 @@ Player Players::Create(Backend& backend, const Request& request) {
     return player;
 }
 
+void Players::MoveDevice(Backend& backend, const std::string& device, const std::string& userId) {
+    backend.Store.Query("UPDATE players SET device_id = ?1 || user_id WHERE device_id = ?2 AND user_id <> ?3",
+                        {AsidePrefix(), device, userId});
+    backend.Store.Query("UPDATE players SET device_id = ? WHERE user_id = ?", {device, userId});
+}
+
 Json Players::Profile(Backend& backend, const Player& player) {
     return Json::Parse(ProfileText(backend, player));
 }
@@ -199,6 +210,19 @@ std::string Players::ProfileText(Backend& backend, const Player& player) {
 void Players::StoreProfile(Backend& backend, const Player& player, std::string_view text) {
     backend.Store.Query("UPDATE players SET profile = ? WHERE user_id = ?", {text, player.UserId});
 }
+
+namespace {
+
+/// Older servers kept a player that a switch left behind under the device id "left:" and its user id, which any
+/// device could name and so be confirmed as. Such a player is set aside, and a device that took that id is forgotten.
+void SetAsideThoseLeftBehind(Backend& backend) {
+    backend.Store.Query(R"(
+        DELETE FROM devices WHERE device_id IN (SELECT device_id FROM players WHERE substr(device_id, 1, 5) = 'left:'))");
+    backend.Store.Query("UPDATE players SET device_id = ? || user_id WHERE substr(device_id, 1, 5) = 'left:'",
+                        {AsidePrefix()});
+}
+
+} // namespace
 
 // A device without a row here, such as one that played before there were secrets, is not yet confirmed.
 REGISTER_SERVER_FEATURE(.Tables = R"(
@@ -213,6 +237,7 @@ REGISTER_SERVER_FEATURE(.Tables = R"(
         puid TEXT UNIQUE,
         fingerprint TEXT NOT NULL,
         confirmed INTEGER NOT NULL,
-        issued_at INTEGER NOT NULL))");
+        issued_at INTEGER NOT NULL))",
+                        .OnStart = SetAsideThoseLeftBehind);
 
 } // namespace server

@@ -28,6 +28,8 @@ namespace Players {
 
 /// In a request, and in the answer that issues a secret.
 inline constexpr const char* SecretHeader = "X-Spinner-Secret";
+/// A request's device id has so many characters at most. A player set aside keeps a longer one, which no device has.
+inline constexpr size_t MaxDeviceIdLength = 128;
 
 /// Checks the device of every request that names one, before its handler runs, and issues or takes its secret.
 /// Refuses a wrong or missing secret, and acting ids (the second device id, the user id) of another device or player.
@@ -51,6 +53,10 @@ std::optional<Player> Find(Backend& backend, const std::string& userId);
 /// A new player for the request's device, in one group of each experiment, with the next user id: the id that the
 /// device names plays no part. Refused once the server holds `Limits::Players`.
 Player Create(Backend& backend, const Request& request);
+
+/// Moves the device to the player of `userId`. The device's player before is kept, but set aside with no device that a
+/// request can name: only a login of its own network account brings it back (`Identity`).
+void MoveDevice(Backend& backend, const std::string& device, const std::string& userId);
 
 /// The last upload.
 Json Profile(Backend& backend, const Player& player);

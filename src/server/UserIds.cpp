@@ -52,6 +52,7 @@ constexpr Place Places[] = {
     {"support_messages", "UPDATE support_messages SET user_id = ?1 WHERE user_id = ?2"},
     {"telemetry", "UPDATE telemetry SET user_id = ?1 WHERE user_id = ?2"},
     {"fame", "UPDATE fame SET UserId = ?1 WHERE UserId = ?2"},
+    {"network_links", "UPDATE network_links SET user_id = ?1 WHERE user_id = ?2"},
 };
 
 void Rename(Backend& backend, const std::string& from, const std::string& to) {

@@ -555,6 +555,8 @@ std::string TestServer::KnownAccount(const std::string& firstName, int64_t coins
         backend.Store.Query(R"(
             INSERT INTO players (user_id, device_id, ab_groups, created_at, profile) VALUES (?, ?, '[]', ?, ?))",
                             {userId, "device-of-" + userId, backend.Now, profile.ToText()});
+        backend.Store.Query("INSERT INTO network_links (fb_id, user_id, linked_at) VALUES (?, ?, ?)",
+                            {network["fb_id"], userId, backend.Now});
     });
     return userId;
 }

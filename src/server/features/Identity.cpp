@@ -47,28 +47,41 @@ void DropAccount(Backend& backend, const std::string& id) {
         backend.Store.Query(sql, {id});
 }
 
-/// Past `Limits::MadeAccounts`, the oldest made at a login that no player has linked go.
-void TrimMadeAccounts(Backend& backend) {
+/// The player who has linked the network id, by a login of it on their own device; empty when none.
+std::string LinkedPlayer(Backend& backend, const std::string& fbId) {
+    return backend.Store.QueryOne("SELECT user_id FROM network_links WHERE fb_id = ?", {fbId})["user_id"].TryString();
+}
+
+/// An account made at a login needs room among `Limits::MadeAccounts`: the oldest that no player has linked goes. When
+/// every one is linked, none is made, and the login is refused.
+void MakeRoomForAnAccount(Backend& backend) {
     const int64_t made =
         backend.Store.QueryOne("SELECT count(*) AS n FROM network_accounts WHERE kind = 3")["n"].TryLong();
-    if (std::cmp_less_equal(made, Limits::MadeAccounts))
+    if (std::cmp_less(made, Limits::MadeAccounts))
         return;
-    for (const Json& row : backend.Store.Query(R"(
-            SELECT fb_id FROM network_accounts a WHERE kind = 3 AND NOT EXISTS (
-                SELECT 1 FROM players p WHERE json_extract(p.profile, '$.UserData.FbId') = a.fb_id)
-            ORDER BY CAST(fb_id AS INTEGER) LIMIT ?)",
-                                               {made - static_cast<int64_t>(Limits::MadeAccounts)}))
-        DropAccount(backend, row["fb_id"].TryString());
+    const Json oldest = backend.Store.QueryOne(R"(
+        SELECT fb_id FROM network_accounts a WHERE kind = 3 AND NOT EXISTS (
+            SELECT 1 FROM network_links l WHERE l.fb_id = a.fb_id)
+        ORDER BY CAST(fb_id AS INTEGER) LIMIT 1)");
+    if (oldest.IsNull())
+        throw Refusal(507, Format("The network holds {} accounts made at a login, each linked to a player, and makes "
+                                  "no more",
+                                  Limits::MadeAccounts));
+    DropAccount(backend, oldest["fb_id"].TryString());
 }
 
 Json Network(Backend& backend) {
     return backend.Data.Get("Network");
 }
 
+/// Past the last id handed out, which is kept, so that an account that goes leaves its id to nobody.
 std::string NextNetworkId(Backend& backend) {
     const int64_t highest =
         backend.Store.QueryOne("SELECT max(CAST(fb_id AS INTEGER)) AS n FROM network_accounts")["n"].TryLong();
-    return std::to_string(std::max(highest + 1, Network(backend)["FirstId"].TryLong(100004200000001)));
+    const int64_t last = backend.Store.QueryOne("SELECT last FROM network_numbers")["last"].TryLong();
+    const int64_t next = std::max({highest + 1, last + 1, Network(backend)["FirstId"].TryLong(100004200000001)});
+    backend.Store.Query("UPDATE network_numbers SET last = ?", {next});
+    return std::to_string(next);
 }
 
 std::string AddAccount(Backend& backend, const std::string& first, const std::string& last, const std::string& email,
@@ -205,6 +218,7 @@ Answer LogIn(Backend& backend, const Request& request) {
     std::string id;
     if (body["New"].TryBool()) {
         Pace(backend, "new accounts", request.Address, Limits::MadeAccountsPerHour, 3600);
+        MakeRoomForAnAccount(backend);
         const Json names = Network(backend)["NewNames"];
         const int64_t made =
             backend.Store
@@ -217,7 +231,6 @@ Answer LogIn(Backend& backend, const Request& request) {
                 "SELECT fb_id FROM network_accounts WHERE kind = ? ORDER BY CAST(fb_id AS INTEGER)", {Kind::Listed});
             !first.IsNull())
             Befriend(backend, id, first["fb_id"].TryString());
-        TrimMadeAccounts(backend);
     } else {
         const Json row = backend.Store.QueryOne("SELECT fb_id FROM network_accounts WHERE fb_id = ? AND kind <> ?",
                                                 {body["FbId"].TryString(), Kind::Person});
@@ -353,15 +366,12 @@ Answer UserPicture(Backend& backend, const Request& request) {
     return Picture(backend, name.substr(0, name.size() - 4));
 }
 
-/// The game user, real or scripted, whom a network id is; empty when none.
+/// The game user, real or scripted, whom a network id is; empty when none. What a save names counts for nothing.
 std::string UserOfNetworkId(Backend& backend, const std::string& fbId) {
     if (const Json person = backend.Store.QueryOne("SELECT user_id FROM network_accounts WHERE fb_id = ?", {fbId});
         person["user_id"].IsString())
         return person["user_id"].TryString();
-    return backend.Store
-        .QueryOne("SELECT user_id FROM players WHERE json_extract(profile, '$.UserData.FbId') = ? ORDER BY created_at",
-                  {fbId})["user_id"]
-        .TryString();
+    return LinkedPlayer(backend, fbId);
 }
 
 void MakeFriends(Backend& backend, const std::string& me, const std::string& other) {
@@ -413,20 +423,17 @@ Answer ReportInvites(Backend& backend, const Request& request) {
 }
 
 /// Moves the request's device to the player who has linked the login's network id, as the player chose that account.
-/// The device's player before is left without a device; logging in with its own network id brings it back.
+/// The device's player before is set aside without a device; a login of its own network id brings it back.
 Answer SwitchAccount(Backend& backend, const Request& request) {
     const std::string me = RequireLogin(backend, request);
-    const Json target = backend.Store.QueryOne(
-        "SELECT user_id, device_id FROM players WHERE json_extract(profile, '$.UserData.FbId') = ? ORDER BY created_at",
-        {me});
-    if (target.IsNull())
+    const std::string target = LinkedPlayer(backend, me);
+    if (target.empty())
         throw Refusal(404, "No player has linked this account");
     const std::string device = request.Header("X-Spinner-MpId");
-    if (target["device_id"].TryString() != device) {
-        backend.Store.Query("UPDATE players SET device_id = 'left:' || user_id WHERE device_id = ?", {device});
-        backend.Store.Query("UPDATE players SET device_id = ? WHERE user_id = ?", {device, target["user_id"]});
-    }
-    return Answer::Success(Json::Object({{"UserId", target["user_id"]}}));
+    if (device.empty())
+        throw Refusal(401, "A device id is required");
+    Players::MoveDevice(backend, device, target);
+    return Answer::Success(Json::Object({{"UserId", target}}));
 }
 
 // Short links stand for the long links of invitations and requests, on the web host: "/l/<code>".
@@ -497,6 +504,35 @@ void ClockStep(Backend& backend) {
     EnsureNetwork(backend);
 }
 
+/// Older servers took the network id that a save names as the player's link, and could hand out an id again. Once,
+/// an id of an account that one save names is linked to that player. One that several name goes to the one of them
+/// that a switch set aside, which has no device to link it again; else to none, until its player's own upload with a
+/// login of it. The ids handed out are counted on from the highest that an account, a secret or a login still holds.
+void KeepLinksOfSaves(Backend& backend) {
+    if (!backend.Store.QueryOne("SELECT 1 FROM network_numbers").IsNull())
+        return;
+    backend.Store.Query(R"(
+        WITH named AS (
+            SELECT json_extract(profile, '$.UserData.FbId') AS fb_id, user_id,
+                   length(device_id) > ?1 OR substr(device_id, 1, 5) = 'left:' AS aside
+            FROM players WHERE json_extract(profile, '$.UserData.FbId') IN (
+                SELECT fb_id FROM network_accounts WHERE kind <> ?2))
+        INSERT OR IGNORE INTO network_links (fb_id, user_id, linked_at)
+        SELECT fb_id, user_id, ?3 FROM named AS n
+        WHERE (SELECT count(*) FROM named AS m WHERE m.fb_id = n.fb_id) = 1
+           OR (aside AND (SELECT count(*) FROM named AS m WHERE m.fb_id = n.fb_id AND m.aside) = 1))",
+                        {static_cast<int64_t>(Players::MaxDeviceIdLength), Kind::Person, backend.Now});
+    backend.Store.Query(R"(
+        INSERT INTO network_numbers (last) SELECT coalesce(max(n), 0) FROM (
+            SELECT max(CAST(fb_id AS INTEGER)) AS n FROM network_accounts
+            UNION ALL SELECT max(CAST(fb_id AS INTEGER)) FROM network_secrets
+            UNION ALL SELECT max(CAST(fb_id AS INTEGER)) FROM network_tokens))");
+    // What an account that went left behind.
+    for (const char* table : {"network_secrets", "network_tokens"})
+        backend.Store.Query(
+            Format("DELETE FROM {} WHERE fb_id NOT IN (SELECT fb_id FROM network_accounts)", table).c_str());
+}
+
 constexpr const char* IdentityTables = R"(
     CREATE TABLE IF NOT EXISTS network_accounts (
         fb_id TEXT PRIMARY KEY,
@@ -517,6 +553,11 @@ constexpr const char* IdentityTables = R"(
         fingerprint TEXT PRIMARY KEY,
         fb_id TEXT NOT NULL,
         issued_at INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS network_links (
+        fb_id TEXT PRIMARY KEY,
+        user_id TEXT NOT NULL UNIQUE,
+        linked_at INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS network_numbers (last INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS network_posts (
         id INTEGER PRIMARY KEY,
         fb_id TEXT NOT NULL,
@@ -557,11 +598,19 @@ std::optional<Player> Identity::AccountOf(Backend& backend, const Request& reque
     const std::string fbId = request.Header("X-Spinner-FbId");
     if (LoggedIn(backend, request) != fbId)
         throw Refusal(403, "Log in to that account first");
-    const Json row = backend.Store.QueryOne(
-        "SELECT user_id FROM players WHERE json_extract(profile, '$.UserData.FbId') = ? ORDER BY created_at", {fbId});
-    if (row.IsNull())
-        return std::nullopt;
-    return Players::Find(backend, row["user_id"].TryString());
+    return Players::Find(backend, LinkedPlayer(backend, fbId));
+}
+
+void Identity::LinkUpload(Backend& backend, const Request& request, const Player& player, const Json& profile) {
+    const std::string& named = profile["UserData"]["FbId"].TryString();
+    if (named.empty() || LoggedIn(backend, request) != named)
+        return;
+    // An id that a player has linked stays theirs, whoever else logs in to it.
+    if (!backend.Store.QueryOne("SELECT 1 FROM network_links WHERE fb_id = ?", {named}).IsNull())
+        return;
+    backend.Store.Query("DELETE FROM network_links WHERE user_id = ?", {player.UserId});
+    backend.Store.Query("INSERT INTO network_links (fb_id, user_id, linked_at) VALUES (?, ?, ?)",
+                        {named, player.UserId, backend.Now});
 }
 
 REGISTER_SERVER_FEATURE(.Tables = IdentityTables,
@@ -578,6 +627,6 @@ REGISTER_SERVER_FEATURE(.Tables = IdentityTables,
                                    {"PUT", "/api/links/short/", MakeShortLink},
                                    {"GET", "/l/*", OpenShortLink},
                                    {"PUT", "/api/firebase/accept/", AcceptLink}},
-                        .Sections = {{"DeepLink", DeepLinkOf}}, .OnClock = ClockStep);
+                        .Sections = {{"DeepLink", DeepLinkOf}}, .OnStart = KeepLinksOfSaves, .OnClock = ClockStep);
 
 } // namespace server

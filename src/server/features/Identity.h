@@ -25,6 +25,10 @@ std::optional<std::string> LoggedIn(Backend& backend, const Request& request);
 /// answered with: nothing when no player has linked that id. Refused unless the request's token
 /// logs that id in.
 std::optional<Player> AccountOf(Backend& backend, const Request& request);
+/// A network id is linked to a player only by an upload of theirs whose save names it and whose request carries a
+/// login of it: then it is theirs, in place of the one they had, unless another player has linked it. What a save
+/// names without that login links nothing.
+void LinkUpload(Backend& backend, const Request& request, const Player& player, const Json& profile);
 
 } // namespace Identity
 } // namespace server

@@ -75,6 +75,7 @@ Answer UploadProfile(Backend& backend, const Request& request) {
     } else {
         Players::StoreProfile(backend, player, Utf8::WithoutByteOrderMark(request.Body));
     }
+    Identity::LinkUpload(backend, request, player, profile);
     for (const Feature& feature : Feature::All()) {
         if (feature.OnUpload)
             feature.OnUpload(backend, player, profile);

@@ -55,6 +55,11 @@
 //     skip-tutorial    moves the player past the first levels and the tutorial, as a scenario's `start` does, saves,
 //                      and says "skipped"; the next start plays on from there
 //     save             saves the profile now
+//     login NAME       logs out of the network, if logged in, and logs in to the account of that first name or id
+//                      through the login's sheet ("new" makes one); says "logged-in FBID", or "login-failed NAME" if
+//                      the sheet does not offer it. The game then looks for the account's player, as after any login.
+//     forge-network-id ID  writes the network id into the save, as a player who edits an older save would, saves,
+//                      and says "forged"
 //     quit             closes the game
 // Unasked it says "push METHOD ..." for each push heard, "joined TEAM_ID" when the player's team is in, "deposit
 // CONTEXT TYPE COUNT" for each gain, "hub up" and "hub down", "network up" and "network down", "answered PATH STATUS"
@@ -107,10 +112,12 @@
 #include "net/signals/TeamHubSignals.h"
 #include "net/signals/UserStatusChangedReceivedSignal.h"
 #include "platform/billing/TestStore.h"
+#include "platform/login/LoopbackFacebookLogin.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "social/friends/gifts/GiftsController.h"
 #include "social/friends/gifts/GiftsService.h"
+#include "social/friends/login/FacebookDataProvider.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
@@ -182,6 +189,7 @@ public:
             _ready = true;
             Say("ready " + scene->Resolve<Library>().Get<MeUserData>()->UserId());
         }
+        StepLogin(scene->Resolve<LoopbackFacebookLogin>());
         if (!_hand.empty()) {
             // One move of the pointer a frame, as a hand would make them; commands wait behind it.
             _hand.front()();
@@ -449,6 +457,17 @@ private:
             Say("skipped");
         } else if (command == "save") {
             scene.Resolve<DataLoader>().Save(false);
+        } else if (command == "login") {
+            auto& provider = scene.Resolve<FacebookDataProvider>();
+            if (scene.Resolve<LoopbackFacebookLogin>().IsLoggedIn())
+                provider.FbLogout();
+            _login = argument;
+            _loginPicked = false;
+            provider.FbConnect(UiBlueprintType::None);
+        } else if (command == "forge-network-id") {
+            scene.Resolve<Library>().Get<MeUserData>()->FbId = argument;
+            scene.Resolve<DataLoader>().Save(false);
+            Say("forged");
         } else if (command == "quit") {
             return false;
         } else {
@@ -587,6 +606,30 @@ private:
         }
     }
 
+    /// Picks the account of the login that was asked for once the sheet offers it, and says when it is in.
+    void StepLogin(LoopbackFacebookLogin& network) {
+        if (!_login)
+            return;
+        if (!_loginPicked) {
+            const auto& prompt = network.OpenPrompt();
+            if (!prompt)
+                return;
+            _loginPicked = true;
+            if (*_login == "new")
+                return network.PickNewAccount();
+            for (const auto& account : prompt->Accounts)
+                if (account.FbId == *_login || account.Name.starts_with(*_login))
+                    return network.PickAccount(account.FbId);
+            network.Cancel();
+            Say("login-failed " + *std::exchange(_login, std::nullopt));
+            return;
+        }
+        if (network.IsLoggedIn()) {
+            Say("logged-in " + network.CurrentUserId());
+            _login.reset();
+        }
+    }
+
     /// As a player who has filled it would, through the bank's own purchase and the test store's dialog.
     void BuyPiggyBank(Container& scene) {
         auto& piggy = scene.Resolve<PiggyBankService>();
@@ -619,6 +662,9 @@ private:
     std::deque<std::function<void()>> _hand;
     std::optional<bool> _hubUp;
     std::optional<bool> _networkUp;
+    /// The first name of the account that `login` asked for, until it is in.
+    std::optional<std::string> _login;
+    bool _loginPicked = false;
 };
 
 } // namespace
