@@ -2,7 +2,10 @@
 #include "assets/holders/KilnObjectStorageReferenceHolder.h"
 #include "data/GameStats.h"
 #include "data/currency/Currencies.h"
+#include "data/profile/UnclaimedToolboxCache.h"
 #include "engine/di/SignalBus.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonMapper.h"
 #include "events/core/EventConfigService.h"
 #include "events/core/EventData.h"
 #include "events/core/EventSettings.h"
@@ -87,7 +90,11 @@ TEST_F(BuildingEventServiceTest, TheSpecialRewardPaysOnlyAtItsGoalAndRefreshesDa
     Building().ClaimSpecialReward();
     EXPECT_EQ(Cache().SpecialRewardsCollected, 1);
     EXPECT_EQ(Cache().SpecialRewardProgress, 0);
-    EXPECT_THAT(Events("building-event-earn-toolbox"), SizeIs(1));
+    // The toolbox's record travels as its JSON text, with the goal and the progress that earned it.
+    const auto earned = Events("building-event-earn-toolbox");
+    ASSERT_THAT(earned, SizeIs(1));
+    ASSERT_TRUE(earned[0].IsString());
+    EXPECT_EQ(Json::Parse(earned[0].TryString()), ToJson(ToolboxData{ToolboxType::Basic, 1, 10, 10}));
 
     Cache().SpecialRewardsCollected = 2;
     EXPECT_FALSE(Building().TryGetNextSpecialReward(next));

@@ -1,8 +1,12 @@
 #include "commerce/shop/window/ShopGroupItem.h"
 #include "core/time/ServerTime.h"
+#include "data/profile/UnclaimedToolboxCache.h"
 #include "economy/CurrencySignals.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonMapper.h"
 #include "engine/layout/LayoutQueue.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -97,7 +101,17 @@ TEST_F(BuildingEventWindowsTest, TheFirstBuildingSpendsTheStartingSuppliesAndIts
     Frames(2);
     EXPECT_FALSE(IsOpen(UiBlueprintType::BuildingEventShed));
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventReward); }, 4));
-    EXPECT_THAT(Events("building-event-reward-claimed"), SizeIs(1));
+    // The reward's record travels as its JSON text, as the game's other records do.
+    const auto claimed = Events("building-event-reward-claimed");
+    ASSERT_THAT(claimed, SizeIs(1));
+    ASSERT_TRUE(claimed[0].IsString());
+    EventQueueEvents::BuildingEventReward record{
+        .RewardType = "Building reward", .LocationId = 1, .BuildingId = 1, .Level = 1};
+    std::vector<PlayerCurrency> rewards;
+    ASSERT_TRUE(Building().TryGetBuildingReward(Row(1, 1), rewards));
+    for (const PlayerCurrency& reward : rewards)
+        record.Items.push_back({static_cast<int>(reward.Type), reward.Count});
+    EXPECT_EQ(Json::Parse(claimed[0].TryString()), ToJson(record));
 
     // The same level again is not affordable: the stock cannot go below nothing.
     Tap("BuildingEventReward/Collect");
@@ -234,7 +248,10 @@ TEST_F(BuildingEventWindowsTest, TheFreeToolboxComesOncePerDayOfTheServersClock)
     Tap("BuildingEventMap/FreeReward");
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::ToolboxClaim); }, 3));
     EXPECT_EQ(OwnedInAll(), before + 4);
-    EXPECT_THAT(Events("building-event-free-toolbox"), SizeIs(1));
+    const auto freeBox = Events("building-event-free-toolbox");
+    ASSERT_THAT(freeBox, SizeIs(1));
+    ASSERT_TRUE(freeBox[0].IsString());
+    EXPECT_EQ(Json::Parse(freeBox[0].TryString()), ToJson(ToolboxData{ToolboxType::Basic, 1, 0, 0}));
     Tap("ToolboxClaim/Claim");
     ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::ToolboxClaim); }, 4));
 

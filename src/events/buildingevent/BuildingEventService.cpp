@@ -189,7 +189,8 @@ void BuildingEventService::TryClaimFreeRewards() {
         return;
     cache->LastFreeRewardClaimTime = ServerTime::Now().ToUnixTimestamp();
     _toolboxes->ClaimToolBox(ToolboxType::Basic, 1, false);
-    _eventQueue->Enqueue("building-event-free-toolbox", ToJson(ToolboxData{ToolboxType::Basic, 1, 0, 0}));
+    _eventQueue->Enqueue("building-event-free-toolbox",
+                         Json(ToJson(ToolboxData{ToolboxType::Basic, 1, 0, 0}).ToText()));
 }
 
 // The special reward.
@@ -224,9 +225,8 @@ void BuildingEventService::ClaimSpecialReward() {
         !CheckIfSpecialRewardRequirementCompleted(requirement.GoalAmount))
         return;
     _toolboxes->ClaimToolBox(ToolboxType::Basic, 1, false);
-    _eventQueue->Enqueue(
-        "building-event-earn-toolbox",
-        ToJson(ToolboxData{ToolboxType::Basic, 1, requirement.GoalAmount, cache->SpecialRewardProgress}));
+    const ToolboxData earned{ToolboxType::Basic, 1, requirement.GoalAmount, cache->SpecialRewardProgress};
+    _eventQueue->Enqueue("building-event-earn-toolbox", Json(ToJson(earned).ToText()));
     cache->SpecialRewardProgress = 0;
     ++cache->SpecialRewardsCollected;
     _signal->Fire<BuildingEventStatusChangedSignal>();

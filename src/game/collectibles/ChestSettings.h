@@ -67,7 +67,8 @@ struct ChestSettings {
     SpriteSheetAddress LegendaryPath{"chests", "card_legendary"};
     SpriteSheetAddress CoinPath{"icons", "coin"};
     SpriteSheetAddress EnergyPath{"icons", "heart"};
-    SpriteSheetAddress ShieldsPath{"chests", "shield"};
+    /// Shield minutes are minutes of unlimited lives, so they show the header's picture of them.
+    SpriteSheetAddress ShieldsPath{"currency", "unlimited"};
     /// Not read.
     SpriteSheetAddress TokensPath{"icons", "ticket"};
     ShopChestSpriteSettings ShopChestSpriteSettings;

@@ -4,6 +4,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Markup.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/mechanic/MainMechanicService.h"
@@ -79,6 +80,16 @@ void GenericSpinAnimationView::Render() {
 void SpinAttackAnimationView::OnCreated() {
     AllScreenAnimationView::OnCreated();
     Player.TheAnimator().OnEvent("OnAttackLoop", this, [this] { ReportAnimationDone(*this); });
+}
+
+void SpinAttackAnimationView::Render() {
+    // Hiding only fades the splash: its clips go on, and their end starts the attack.
+    if (State->Hidden != _hidden) {
+        _hidden = State->Hidden;
+        Object().GetOrAddComponent<CanvasGroup>().SetAlpha(_hidden ? 0 : 1);
+        return;
+    }
+    AllScreenAnimationView::Render();
 }
 
 void SpinAttackAnimationView::OnAnimationDone() {

@@ -67,12 +67,18 @@ private:
     OptionalChild<SceneObject> _mechanicObjects{"MechanicOnly"};
 };
 
-struct SpinAttackAnimationViewData : AllScreenAnimationViewData {};
+struct SpinAttackAnimationViewData : AllScreenAnimationViewData {
+    /// Runs on unseen: the window that chooses the attack's target lies under it.
+    bool Hidden = false;
+};
 
 /// Loops, reporting "ANIMATION_DONE" at the event "OnAttackLoop", until it is told to end.
 class SpinAttackAnimationView : public AllScreenAnimationView<SpinAttackAnimationViewData> {
     void OnCreated() override;
+    void Render() override;
     void OnAnimationDone() override;
+
+    bool _hidden = false;
 };
 
 struct MrMaxActivationViewData : AllScreenAnimationViewData {

@@ -9,6 +9,9 @@
 #include "shell/mechanic/SpinQueries.h"
 #include "shell/sections/SwipeService.h"
 #include "ui/audio/AudioController.h"
+#include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiBlueprintType.h"
+#include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
@@ -36,12 +39,14 @@ void AllScreenAnimationsController::OnWindowBound() {
     });
     _signal->Subscribe<LastSpinResultTypeSignal>(
         this, [this] { SetAnimation(_currenciesEvents->LastSpinResultType(), true); });
+    _signal->Subscribe<ScreenChangedSignal>(this, [this] { HideAttackUnderItsTarget(); });
     SetState(_state);
 }
 
 void AllScreenAnimationsController::UnbindWindow() {
     WiredController::UnbindWindow();
     _signal->Unsubscribe<LastSpinResultTypeSignal>(this);
+    _signal->Unsubscribe<ScreenChangedSignal>(this);
 }
 
 bool AllScreenAnimationsController::IsAnimationInProgress() const {
@@ -222,6 +227,17 @@ void AllScreenAnimationsController::ShowAttack(SpinResultType type, bool state) 
     _attackAnimationInProgress |= state;
     if (state)
         _events->Enqueue("attack_animation_start", isDouble ? "double attack" : "normal attack");
+}
+
+/// The hammer swings on while the player chooses whom to attack, and would cover the choice: it goes unseen while the
+/// target window is open, and the attack that the window starts ends it as ever.
+void AllScreenAnimationsController::HideAttackUnderItsTarget() {
+    const bool hidden = _orchestrator->IsControllerOpen(UiBlueprintType::AttackTarget);
+    for (SpinAttackAnimationViewData* attack : {_state.SpinAttackData.get(), _state.SpinDoubleAttackData.get()})
+        if (attack && attack->Hidden != hidden) {
+            attack->Hidden = hidden;
+            attack->Dirtied.Invoke();
+        }
 }
 
 void AllScreenAnimationsController::ResetSpinViews() {

@@ -12,6 +12,7 @@ class AudioController;
 class CurrenciesEvents;
 class ICurrentSpin;
 struct SwipeService;
+class UiOrchestrator;
 
 /// The animation of a spin's result has begun, or ended.
 struct SpinAnimationSignal {
@@ -65,6 +66,7 @@ private:
     void ShowSpinResult(SpinResultType type, bool state);
     void ShowCoinShower(SpinResultType type, AnimatorState state);
     void ShowAttack(SpinResultType type, bool state);
+    void HideAttackUnderItsTarget();
     void ResetSpinViews();
     void ShowLoadingCover();
     void OnAnimationDone(CustomAnimationType type);
@@ -77,6 +79,7 @@ private:
     Inject<SwipeService> _swipeService;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ICurrentSpin> _dealer;
+    Inject<UiOrchestrator> _orchestrator;
     AllScreenAnimationsViewData _state;
     SpinResultType _lastType = SpinResultType::None;
     bool _lastState = false;

@@ -1,10 +1,12 @@
 #include "game/collectibles/chests/ChestService.h"
+#include "assets/game/SpriteSheetResourceLoader.h"
 #include "commerce/actions/GameActionService.h"
 #include "competition/tournament/TournamentService.h"
 #include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/CollectiblesCache.h"
 #include "data/profile/UnclaimedChestCache.h"
 #include "economy/PlayerCurrencyService.h"
@@ -98,6 +100,22 @@ TEST_F(ChestServiceTest, AWonChestPaysAndSavesBeforeItsWindowAndOnlyOnceAcrossAK
     EXPECT_EQ(AlbumCopies(), copies + 3);
     EXPECT_TRUE(Queued().empty());
     EXPECT_FALSE(Chests().ShowUnclaimedChests());
+}
+
+TEST_F(ChestServiceTest, AGoldChestsShieldMinutesAreUnlimitedLivesAndItsCardSaysSo) {
+    // The table's gold chest holds 60 shield minutes: that many minutes of unlimited lives, from now while none run.
+    ASSERT_FALSE(Get<Library>().Get<Currencies>()->UnlimitedLivesActive());
+    Chests().ClaimChest(ChestType::GOLD, false);
+    const DateTime expiry = Get<Library>().Get<Currencies>()->UnlimitedLivesExpire;
+    EXPECT_NEAR((expiry - ServerTime::Now()).TotalMinutes(), 60, 0.1);
+    EXPECT_TRUE(IsOpen(UiBlueprintType::ChestClaim));
+
+    // Its card shows the header's picture of unlimited lives and names them, in place of a shield.
+    const ChestRewardItem card = Chests().ConvertToViewItem({.Type = RewardType::SHIELD, .Amount = 60});
+    EXPECT_EQ(ChestClaimController::CreateCardTitle(card), "Unlimited lives, minutes 60");
+    const auto unlimited = Get<SpriteSheetResourceLoader>().GetOrLoadSync({"currency", "unlimited"});
+    ASSERT_TRUE(unlimited && unlimited->Sprite);
+    EXPECT_EQ(card.Image, unlimited->Sprite);
 }
 
 TEST_F(ChestServiceTest, TheQueueOpensOneChestAtATimeOldestFirst) {

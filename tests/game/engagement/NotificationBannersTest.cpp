@@ -75,7 +75,7 @@ TEST_F(NotificationBannersTest, AMissionBannerNeedsMoreThanFiveSpinsAndShowsEach
     Banners().CheckAdditionalDailyMissions();
     const MissionNotificationPopupViewData& banner = Banners().State().MissionData;
     EXPECT_TRUE(banner.ShowNotification);
-    EXPECT_EQ(banner.Title, "Build 2 times");
+    EXPECT_EQ(banner.Title, "Complete 2 tasks");
     EXPECT_EQ(banner.SubTitle, "Mission complete!");
     EXPECT_TRUE(mission->NotificationSeen);
     // Once it has hidden, the next finished mission would follow; there is none.

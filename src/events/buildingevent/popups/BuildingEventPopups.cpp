@@ -93,7 +93,7 @@ bool BuildingEventRewardController::Show(const std::vector<PlayerCurrency>& rewa
         }
         telemetry.Items.push_back({static_cast<int>(reward.Type), reward.Count});
     }
-    _eventQueue->Enqueue("building-event-reward-claimed", ToJson(telemetry));
+    _eventQueue->Enqueue("building-event-reward-claimed", Json(ToJson(telemetry).ToText()));
     return true;
 }
 
