@@ -4,6 +4,7 @@
 
 class ApiHosts;
 class DesktopShareSheet;
+class DeviceIdentity;
 class DesktopToast;
 class LinkInbox;
 class LoopbackFacebookLogin;
@@ -32,6 +33,7 @@ void PlatformInstaller::InstallBindings(Container& container) {
     // The network login keeps its token sealed.
     container.Bind<SecretFile>();
     container.Bind<ApiHosts>();
+    container.Bind<DeviceIdentity>();
     container.Bind<LoopbackFacebookLogin>();
     container.Bind<DesktopShareSheet>();
     container.Bind<MessengerShare>();

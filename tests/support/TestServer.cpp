@@ -579,6 +579,12 @@ void TestServer::Change(const std::function<void(server::Backend&)>& change) {
     Server().Change(change);
 }
 
+server::Answer TestServer::HandleFrom(std::string address, server::Request request) {
+    request.Address = std::move(address);
+    const Handling handling(*this);
+    return Server().Handle(request);
+}
+
 std::vector<server::Request> TestServer::Requests(std::string_view method, std::string_view path) const {
     std::vector<server::Request> requests;
     for (const Exchange& exchange : _exchanges) {

@@ -126,6 +126,9 @@ public:
     void AskFirstPlayer(const std::string& userId);
     /// A change that is stored, and pushes, as a request's would.
     void Change(const std::function<void(server::Backend&)>& change);
+    /// A request of a caller elsewhere, as the listener would bring it from that address, handled at once. It is none
+    /// of the game's `Exchanges`, and no trouble touches it.
+    server::Answer HandleFrom(std::string address, server::Request request);
 
     /// The processor time that the server has taken so far to handle what the game sent, in milliseconds. It runs on
     /// the game's thread here, where the game's own server runs on one of its own.

@@ -6,6 +6,7 @@
 #include "engine/host/Lifecycle.h"
 #include "engine/json/Json.h"
 #include "engine/net/IHttpTransport.h"
+#include "platform/backend/IDeviceIdentity.h"
 #include "platform/backend/IGameHosts.h"
 #include "platform/backend/ISecretStore.h"
 
@@ -37,20 +38,23 @@ Async<> LocalServerPushMessaging::Answer(std::function<void(bool)> done) {
 }
 
 // A device that has its token says so at once; a new one asks for it a while after the start, as a phone's push
-// service does, and so do the fetches.
+// service does, and so do the fetches. One whose token the server no longer knows asks for a new one.
 Async<> LocalServerPushMessaging::Run() {
     _running = true;
     if (const std::optional<std::string> saved = _secrets->Read(TokenFile); saved && !saved->empty()) {
         _token = *saved;
         TokenReceived.Invoke(_token);
     }
-    while (_started && _token.empty()) {
+    if (_token.empty())
         co_await Delay(PollSeconds);
-        if (_started && co_await Register())
-            TokenReceived.Invoke(_token);
-    }
     while (_started) {
-        co_await Fetch();
+        if (!_token.empty()) {
+            co_await Fetch();
+        } else if (co_await Register()) {
+            TokenReceived.Invoke(_token);
+            // The first fetch follows the registration at once.
+            continue;
+        }
         co_await Delay(PollSeconds);
     }
     _running = false;
@@ -74,6 +78,12 @@ Async<> LocalServerPushMessaging::Fetch() {
         co_return;
     const HttpResponse answer = co_await Send("/api/push/receive/", Json::Object({{"Token", _token}}).ToText());
     _fetching = false;
+    if (answer.Status == 404) {
+        Log::Warning("Push :: the server no longer knows the device's token");
+        _token.clear();
+        _secrets->Remove(TokenFile);
+        co_return;
+    }
     const std::optional<Json> body = answer.Succeeded() ? Json::TryParse(answer.Body) : std::nullopt;
     if (!body) {
         Log::Warning("Push :: no messages could be fetched: {}", answer.Succeeded() ? "unreadable" : answer.Error());
@@ -93,6 +103,12 @@ Async<HttpResponse> LocalServerPushMessaging::Send(std::string path, std::string
         co_return HttpResponse::Failure("The push service is unavailable");
     }
     HttpRequest request{.Method = "PUT", .Url = _hosts->GameHost() + path, .Body = std::move(body)};
+    // The device's own registration, which names it by its secret, is kept for it whatever others register.
+    for (const auto& [name, value] : _identity->Headers())
+        request.Headers.Set(name, value);
     request.Headers.Set("Content-Type", "application/json");
-    co_return co_await SendHttp(this, *_transport, std::move(request));
+    const HttpHeaders sent = request.Headers;
+    HttpResponse answer = co_await SendHttp(this, *_transport, std::move(request));
+    _identity->Answered(answer, sent);
+    co_return answer;
 }

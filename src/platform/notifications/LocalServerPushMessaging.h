@@ -5,14 +5,16 @@
 #include "engine/net/Http.h"
 #include "platform/notifications/IPushMessaging.h"
 
+class IDeviceIdentity;
 class IGameHosts;
 class IHttpTransport;
 class Lifecycle;
 class ISecretStore;
 
-/// The desktop's push service: the local server stands in for the push provider. The device registers there once for
-/// a token, which lies sealed in the data folder, and fetches what was sent to it as it comes back to the foreground
-/// and every `PollSeconds`. A test makes the next exchange fail with `FailNext`.
+/// The desktop's push service: the local server stands in for the push provider. The device registers there once, in
+/// its own name (`IDeviceIdentity`), for a token, which lies sealed in the data folder, and fetches what was sent to it
+/// as it comes back to the foreground and every `PollSeconds`; it registers again if the server forgets the token. A
+/// test makes the next exchange fail with `FailNext`.
 class LocalServerPushMessaging final : public Owner, public IPushMessaging {
 public:
     static constexpr const char* TokenFile = "Device/push";
@@ -34,6 +36,7 @@ private:
 
     Inject<IHttpTransport> _transport;
     Inject<IGameHosts> _hosts;
+    Inject<IDeviceIdentity> _identity;
     Inject<ISecretStore> _secrets;
     Inject<Lifecycle> _lifecycle;
     std::string _token;

@@ -11,6 +11,7 @@
 #include "data/profile/FreeGiftData.h"
 #include "data/profile/NotificationRecords.h"
 #include "data/settings/GameSettingsSettings.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
@@ -26,9 +27,12 @@
 #include "game/engagement/notifications/NotificationReceiver.h"
 #include "net/telemetry/BeaconHandler.h"
 #include "net/telemetry/FirebaseMessagingHandler.h"
+#include "platform/backend/ISecretStore.h"
 #include "platform/notifications/DesktopLocalNotifications.h"
 #include "platform/notifications/LocalServerPushMessaging.h"
 #include "server/Backend.h"
+#include "server/Limits.h"
+#include "server/Request.h"
 #include "server/features/Push.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
@@ -78,6 +82,32 @@ protected:
 
     void FullLives() { Get<Library>().Get<Currencies>()->Energy = Get<CurrenciesSettings>().MaxEnergy; }
 
+    /// Registrations that name no device, from callers elsewhere, each as many as its pace allows: twice as many as
+    /// the server keeps of them.
+    void FloodPushRegistrations() {
+        namespace Limits = server::Limits;
+        for (size_t caller = 0; caller < 2 * Limits::AnonymousPushRegistrations / Limits::PushRegistrationsPerHour;
+             ++caller, ++_callers)
+            for (int64_t made = 0; made < Limits::PushRegistrationsPerHour; ++made)
+                ASSERT_EQ(Device()
+                              .Server()
+                              .HandleFrom(Format("10.{}.{}.1", _callers / 250, _callers % 250),
+                                          {"PUT", "/api/push/register/", {}, "{}"})
+                              .Status,
+                          200);
+    }
+
+    /// What the push service hands the game after a message to every device, by its next fetch.
+    std::vector<std::string> PushedToAll() {
+        std::vector<std::string> messages;
+        Get<LocalServerPushMessaging>().MessageReceived.Add(this,
+                                                            [&](const PushMessage& m) { messages.push_back(m.Body); });
+        Device().Server().Change([](server::Backend& backend) { server::Push::SendToAll(backend, "Pairtile", "Hi"); });
+        RunUntil([&] { return !messages.empty(); }, static_cast<float>(LocalServerPushMessaging::PollSeconds) + 1);
+        Get<LocalServerPushMessaging>().MessageReceived.Remove(this);
+        return messages;
+    }
+
     using Made = std::vector<std::pair<int, std::string>>;
     /// What one kind of reminder schedules, on its own: its delays and texts.
     Made Pass(const auto& creator) {
@@ -88,6 +118,9 @@ protected:
             made.emplace_back(n->Seconds, n->MessageAndroid);
         return made;
     }
+
+private:
+    size_t _callers = 0;
 };
 
 const std::vector<std::pair<int, int>> TimeToPlay = {{1, 7200}, {2, 28800}, {3, 82800}, {4, 129600}, {5, 172800}};
@@ -373,6 +406,31 @@ TEST_F(NotificationsTest, TheRegistrationIdAndThePushTokenAreKeptAndNeverLogged)
     EXPECT_THAT(log.All(), HasSubstr("Notifications :: already registered desktop"));
     EXPECT_THAT(log.All(), Not(HasSubstr(id)));
     EXPECT_THAT(log.All(), Not(HasSubstr(token)));
+}
+
+TEST_F(NotificationsTest, TheGamesPushRegistrationIsItsDevicesAndOutlastsAFloodOfOthers) {
+    ASSERT_TRUE(RunUntil([&] { return !Device().Server().Requests("PUT", "/api/push/receive/").empty(); }, 70));
+    FloodPushRegistrations();
+    EXPECT_EQ(PushedToAll(), std::vector<std::string>{"Hi"});
+}
+
+TEST_F(NotificationsTest, ATokenFromBeforeKeepsWorkingAndOnceForgottenTheGameRegistersAgainInItsOwnName) {
+    // As the game registered before its registrations named the device.
+    const server::Answer before = Device().Server().HandleFrom("", {"PUT", "/api/push/register/", {}, "{}"});
+    const std::string token = Json::Parse(before.Body)["Token"].TryString();
+    Get<ISecretStore>().Write(LocalServerPushMessaging::TokenFile, token);
+    Restart();
+    EXPECT_EQ(PushedToAll(), std::vector<std::string>{"Hi"});
+
+    FloodPushRegistrations();
+    Seconds(static_cast<float>(LocalServerPushMessaging::PollSeconds) + 1);
+    const auto registeredAgain = [&] {
+        const std::optional<std::string> saved = Get<ISecretStore>().Read(LocalServerPushMessaging::TokenFile);
+        return saved && *saved != token;
+    };
+    ASSERT_TRUE(RunUntil(registeredAgain, 70));
+    FloodPushRegistrations();
+    EXPECT_EQ(PushedToAll(), std::vector<std::string>{"Hi"});
 }
 
 } // namespace
