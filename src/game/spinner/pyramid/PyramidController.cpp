@@ -156,10 +156,15 @@ void PyramidController::OnUpdate() {
 void PyramidController::SetState(const SpinnerBaseViewData& state) {
     static_cast<SpinnerBaseViewData&>(_view) = state;
     _view.SpinnerRewardData.Reward = state.SpinnerRewardData.Reward;
-    // The prize's coins show grouped.
+    // The prize's coins show grouped, and a normal win as the wallet is paid it; the bonus wheel's coins are paid as
+    // they come.
     const std::string& reward = state.SpinnerRewardData.Reward;
-    if (!reward.empty() && std::ranges::all_of(reward, [](char c) { return c >= '0' && c <= '9'; }))
-        _view.SpinnerRewardData.Reward = NumberExtensions::PrettyString(std::stoll(reward));
+    if (!reward.empty() && reward.size() < 19 &&
+        std::ranges::all_of(reward, [](char c) { return c >= '0' && c <= '9'; })) {
+        const int64_t coins = std::stoll(reward);
+        const bool wheel = CurrentSpin().Result.GetCount(SpinResultType::BonusWheel) == 3;
+        _view.SpinnerRewardData.Reward = NumberExtensions::PrettyString(wheel ? coins : _prizes->NormalWin(coins));
+    }
     const ReelSpinViewData& reels = state.ReelSpinData;
     if (reels.ReelState == ReelSpinState::Ready && _view.Reels.State != ReelSpinState::Ready &&
         reels.CurrentSpin.Reels.size() == 3)
