@@ -148,6 +148,27 @@ TEST_F(PyramidMachineTest, TheBetBubbleStaysInsideTheScreen) {
     EXPECT_LE(rect.Max.Y, screen.Max.Y);
 }
 
+TEST_F(PyramidMachineTest, TheHelpsPageTurnsStandInsideItsWindow) {
+    Get<UiOrchestrator>().Open(UiBlueprintType::PyramidTutorial);
+    Seconds(1);
+    ASSERT_TRUE(IsOpen(UiBlueprintType::PyramidTutorial));
+    const auto inside = [this](const char* button) {
+        const Rect panel = Find("PyramidTutorial/Panel").WorldRect();
+        // What the player sees of the button is its face.
+        SceneObject& turn = Find(std::string("PyramidTutorial/") + button + "/Face");
+        ASSERT_TRUE(turn.IsActiveInHierarchy()) << button;
+        const Rect rect = turn.WorldRect();
+        EXPECT_GE(rect.Min.X, panel.Min.X) << button;
+        EXPECT_LE(rect.Max.X, panel.Max.X) << button;
+        EXPECT_GE(rect.Min.Y, panel.Min.Y) << button;
+        EXPECT_LE(rect.Max.Y, panel.Max.Y) << button;
+    };
+    inside("Next");
+    Tap("PyramidTutorial/Next");
+    Seconds(1);
+    inside("Previous");
+}
+
 /// The machine while the pyramid's event runs, so that it does not leave after a spin.
 class PyramidLiveMachineTest : public EventFixture {
 protected:

@@ -58,6 +58,8 @@ void PyramidWindow::SetState(const ViewData& state) {
     _coins->SetText(state.Coins);
     _timer->SetText(state.Timer);
     _reward->SetText(state.SpinnerRewardData.Reward);
+    // The turning wheel covers the reels and their last prize, whose text would peek out below it.
+    _reward->Object().SetActive(state.BonusWheelData.Disabled);
     _bubbleTitle->SetText(state.SpinBetAvailableBubble.Title);
     _bubble->SetActive(state.SpinBetAvailableBubble.Shown);
     _autoSpinHint->SetActive(state.AutoSpinEnabled);
@@ -294,7 +296,17 @@ void PyramidController::OnWheelState(int state) {
     _waiting = Waiting::Nothing;
     const PyramidPrizeSpin spin = CurrentSpin();
     UpdateReward(std::to_string(spin.CoinsEarned));
+    Processor->Delay(TimeSpan::FromSeconds(WheelShownSeconds), this, &PyramidController::HideBonusWheel);
     Continue(_prizes->PayBonusWheel(spin));
+}
+
+void PyramidController::HideBonusWheel() {
+    // A spin that began meanwhile has put the wheel away already.
+    if (_view.BonusWheelData.Disabled || _view.BonusWheelData.WheelState != PyramidWheelView::Done)
+        return;
+    _view.BonusWheelData.Disabled = true;
+    _view.BonusWheelData.WheelState = PyramidWheelView::Idle;
+    Show();
 }
 
 // Between spins
