@@ -1,20 +1,26 @@
 #include "data/GameStats.h"
 #include "data/currency/Currencies.h"
 #include "economy/CurrencySignals.h"
+#include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/badges/EventBadgeViews.h"
 #include "events/badges/EventSideBadges.h"
+#include "events/core/EventService.h"
 #include "events/core/EventSettings.h"
+#include "events/core/TlEventDescriptor.h"
+#include "game/spinner/controller/SpinnerController.h"
 #include "game/spinner/tokenwheel/StarWheelSideBadge.h"
 #include "shell/events/EventSignals.h"
 #include "shell/history/PopupHistoryService.h"
+#include "shell/mechanic/MainMechanicService.h"
 #include "shell/sidepanel/SidePanelController.h"
 #include "tests/events/EventFixture.h"
 #include "treeoflife/TreeOfLifeSideBadge.h"
 #include "ui/events/EventDispatcherExtensions.h"
 #include "ui/events/UIEventDispatcher.h"
+#include "ui/windows/InteractionMutex.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -163,6 +169,64 @@ TEST_F(EventBadgesTest, NewPointsWaitForTheBarWhichHandsThemToTheEventPanelAndAF
     EXPECT_FLOAT_EQ(fill.FillAmount(), 0) << "empty, not the tenth of an empty bar";
     ASSERT_EQ(done.size(), 2u);
     EXPECT_EQ(done[1].ProgressValue, 10);
+}
+
+TEST_F(EventBadgesTest, PointsBetweenRewardsMoveTheBadgesBarAndThePanelsAsTheyCome) {
+    StartWith({Running(1, 100)});
+    EventBadgeView& badge = *Badges().at(0);
+    std::vector<SpinnerBarAnimData> handed;
+    Get<SignalBus>().Subscribe<AnimateSpinnerEventProgressSignal>(
+        this, [&](const AnimateSpinnerEventProgressSignal& signal) { handed.push_back(signal.Data); });
+    const Image& fill = badge.Object().FindDeep("Fill")->RequireComponent<Image>();
+    ASSERT_EQ(Service().GetMaxProgress(Attack), 10);
+
+    // Four points of a spin: the mechanic's next look for event animations plays them, and nothing else refreshes
+    // the badge before that.
+    int points = 0;
+    ASSERT_TRUE(Service().ProgressEvent(Attack, points, TlEventDescriptor::Undescribed, 4));
+    ASSERT_TRUE(State(Attack)->AnimateBar);
+    State(Attack)->AnimateBar = false;
+    Get<SignalBus>().Fire(AnimateEventBadgeBarSignal{Attack});
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].From, 0);
+    EXPECT_EQ(handed[0].To, 4);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.42f);
+    EXPECT_FALSE(badge.Object().FindDeep("AmountIncrease")->IsActiveInHierarchy()) << "the gain is in the bar";
+
+    // Points that fill the stage are left to its reward.
+    ASSERT_TRUE(Service().ProgressEvent(Attack, points, TlEventDescriptor::Undescribed, 6));
+    EXPECT_FALSE(State(Attack)->AnimateBar);
+}
+
+/// The badges beside the slot machine as the main screen's game.
+class SlotMachineEventBadgesTest : public EventBadgesTest {
+protected:
+    SlotMachineEventBadgesTest() {
+        Options.Overrides = [events = Options.Overrides](Container& project) {
+            events(project);
+            project.BindInstance(std::make_shared<MainMechanicSettings>(MechanicType::Spinner));
+        };
+    }
+};
+
+TEST_F(SlotMachineEventBadgesTest, ABarThatEndsDuringASpinLeavesTheSpinsLock) {
+    StartWith({Running(1, 100)});
+    if (!IsOpen(UiBlueprintType::Spinner))
+        Get<UiOrchestrator>().Open(UiBlueprintType::Spinner);
+    Get<UiOrchestrator>().GoToSection(SectionIndex::MainMechanic);
+    Seconds(2);
+    Give(CurrencyType::Energy, 50);
+    auto& machine = Get<SpinnerController>();
+    machine.PressedSpin();
+    Frames(5);
+    ASSERT_EQ(machine.State().ReelSpinData.ReelState, ReelSpinState::Spinning);
+    ASSERT_TRUE(Get<InteractionMutex>().IsLocked());
+    Dispatch(EventBadgeProgressView::ProgressAnimationDone,
+             EventBadgeProgressViewData{.ProgressValue = 4, .MaxValue = 10, .Type = Attack});
+    EXPECT_TRUE(Get<InteractionMutex>().IsLocked()) << "the spin under way keeps its lock";
+    Seconds(10);
+    EXPECT_EQ(machine.State().ReelSpinData.ReelState, ReelSpinState::Idle);
 }
 
 TEST_F(EventBadgesTest, ABarOfAStageWithoutPointsIsEmpty) {

@@ -12,7 +12,9 @@ public:
     SeededServer() { Put("/api/profiles/", Json::Object({{"SerializedAt", 5}})); }
 
     /// The results of one batch of the pyramid machine's, asked for with that request number.
-    std::string Spins(int64_t request) {
+    std::string Spins(int64_t request) { return Batch(request).ToText(); }
+
+    Json Batch(int64_t request) {
         const Json odds = Json::Object({{"Mummy1", 1},
                                         {"Hearts3", 1},
                                         {"BonusWheel", 1},
@@ -25,8 +27,11 @@ public:
                                         {"StageConfig", Json::Object({{"StageIndex", 1}, {"Probabilities", odds}})},
                                         {"Rewards", pays}});
         const Json answer = Put("/api/spins/get_pyra_spins/", Json::Object({{"ID", request}, {"Data", data}}));
-        return answer["Result"]["SpinData"]["Spins"].ToText();
+        return answer["Result"]["SpinData"]["Spins"];
     }
+
+    /// The game's divisor of coins, as the server hands it out.
+    void SetCoinReducer(int reducer) { Server.Current().Data.Edit("DynamicConfig").Set("CoinReducerAmount", reducer); }
 
     VirtualClock Clock;
 
@@ -48,6 +53,42 @@ TEST(PyramidSpinsServer, ASeededServerDealsEachBatchAlikeWhateverTheMomentAndThe
     const std::string second = early.Spins(6);
     EXPECT_NE(second, first) << "the next batch is drawn anew";
     EXPECT_EQ(late.Spins(7), second);
+}
+
+TEST(PyramidSpinsServer, ANormalWinIsPricedForTheGamesReductionAndTheBonusWheelAtTheWalletsScale) {
+    // Mummy1 pays twice the bet of 100, three hearts five times; the wheel's sectors pay 1 to 8 times.
+    for (const int reducer : {0, 1000, 10, 1}) {
+        SeededServer server;
+        if (reducer != 0)
+            server.SetCoinReducer(reducer);
+        const int64_t scale = reducer == 0 ? 1000 : reducer;
+        SCOPED_TRACE(reducer);
+        int wins = 0;
+        int wheels = 0;
+        const Json batch = server.Batch(5);
+        for (const Json& spin : batch.Items()) {
+            const Json& reels = spin["Result"];
+            const int mummies = (reels["First"].TryLong(0) == 17) + (reels["Second"].TryLong(0) == 17) +
+                                (reels["Third"].TryLong(0) == 17);
+            const bool hearts =
+                reels["First"].TryLong(0) == 15 && reels["Second"].TryLong(0) == 15 && reels["Third"].TryLong(0) == 15;
+            const bool wheel =
+                reels["First"].TryLong(0) == 19 && reels["Second"].TryLong(0) == 19 && reels["Third"].TryLong(0) == 19;
+            const int64_t coins = spin["CoinsEarned"].TryLong(-1);
+            if (mummies == 1)
+                EXPECT_EQ(coins, 200 * scale) << "a reduction brings it back to the win at the bet";
+            else if (hearts)
+                EXPECT_EQ(coins, 500 * scale);
+            else if (wheel)
+                EXPECT_EQ(coins, (spin["BonusIndex"].TryLong(0) + 1) * 100) << "paid as it comes";
+            else
+                EXPECT_EQ(coins, 0);
+            wins += mummies == 1 || hearts;
+            wheels += wheel;
+        }
+        EXPECT_GT(wins, 0);
+        EXPECT_GT(wheels, 0);
+    }
 }
 
 } // namespace

@@ -110,6 +110,8 @@ void EventBadgeProgressView::StopTweening(bool reset) {
         return;
     _freezed = true;
     _currentPoints = _realPoints;
+    // The gain has been played into the bar.
+    SetAmountIncrease();
     _openReward = false;
     _routine.Cancel();
     _openReward = _currentPoints == State.MaxValue;
@@ -306,8 +308,11 @@ void EventBadgeView::DoFullProgressAnimation(const AnimateEventBadgeFullSignal& 
 }
 
 void EventBadgeView::DoBarProgressAnimation(const AnimateEventBadgeBarSignal& signal) {
-    if (signal.Type == State.Type)
-        _eventBadgeProgressView->StartProgressAnimation();
+    if (signal.Type != State.Type)
+        return;
+    // Points handed over a moment ago are drawn first, so that the bar runs up to them.
+    _eventBadgeProgressView->TryRender();
+    _eventBadgeProgressView->StartProgressAnimation();
 }
 
 void EventBadgeView::CheckProgressAnimation(const CheckEventBadgeProgressSignal& signal) {

@@ -52,6 +52,9 @@ void EventSideBadges::Initialize() {
         SetBuildSectionEventDatas();
         SetBuildSectionTieredEventDatas();
     });
+    // The badge's bar is about to play the points that came since it was filled: it hears of them first.
+    _signal->Subscribe<AnimateEventBadgeBarSignal>(
+        this, [this](const AnimateEventBadgeBarSignal& signal) { UpdateEventBadge(signal.Type); });
     _signal->Subscribe<PopupHistoryShowInfoChangedSignal>(
         this, [this](const PopupHistoryShowInfoChangedSignal& changed) {
             if (!changed.Data || changed.Data->Target.Type != PopupHistoryType::TlEventActive)
@@ -351,15 +354,17 @@ void EventSideBadges::OnProgressAnimationDone(const EventBadgeProgressViewData& 
         return;
     if (_eventService->CheckIfAnyEventHasProgress() == data.Type && _eventService->IsEventProgressTiered(data.Type))
         return;
+    // The lock of a spin under way is the spin's own: a bar that ends meanwhile leaves it be.
+    const auto release = [this] {
+        if (_interactionMutex->IsLocked() && _mainMechanicService->IsIdleState())
+            _interactionMutex->Release();
+    };
     if (_eventService->IsEventActive(data.Type) && _eventService->CheckIfNextStageAndReward(data.Type)) {
         _rewardController->ShowReward(data.Type);
-        if (_interactionMutex->IsLocked())
-            _interactionMutex->Release();
-        return;
+        return release();
     }
-    if (_mainMechanicService->CheckPopupsAndTryAutoSpin() == AutospinCondition::NormalState &&
-        _interactionMutex->IsLocked())
-        _interactionMutex->Release();
+    if (_mainMechanicService->CheckPopupsAndTryAutoSpin() == AutospinCondition::NormalState)
+        release();
 }
 
 void EventSideBadges::OnReanimateProgress(const EventBadgeProgressViewData& data) {

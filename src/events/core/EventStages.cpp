@@ -49,8 +49,15 @@ bool EventService::AddPoints(TlEventType type, int points) {
     if (points <= 0 || !IsEventActive(type, state) || !CheckIfEventHasProgress(type))
         return false;
     const int before = state->Progress;
-    SendProgressTelemetry(*state, before, GetMaxProgress(type), points);
+    const int max = GetMaxProgress(type);
+    SendProgressTelemetry(*state, before, max, points);
     state->Progress = before + points;
+    // The badge's bar and the main mechanic's follow the points as they come: the mechanic's next look for event
+    // animations plays them. A stage that fills is left to its reward, after which the bars catch up; the travel
+    // events and the tiered bars move by their own animations.
+    if (state->Progress < max && !IsCorrectEventDescriptor(type, TlEventDescriptor::VillageCompleteEvent) &&
+        !IsCorrectEventDescriptor(type, TlEventDescriptor::TieredTravelEvent) && !IsEventProgressTiered(type))
+        state->AnimateBar = true;
     return true;
 }
 

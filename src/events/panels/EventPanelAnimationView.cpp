@@ -86,6 +86,9 @@ void EventPanelAnimationView::StopTweening(bool reset) {
     if (!reset)
         return;
     _currentPoints = _realPoints;
+    // The gain has been played into the bar.
+    if (State.CurrentProgress - _currentPoints < 1)
+        _amountIncrese->SetText("");
     if (_realPoints != State.MaxProgress)
         return;
     StopRewardDelayRoutine();

@@ -1,6 +1,7 @@
 #include "events/pyramid/PyramidPrizes.h"
 
 #include "data/currency/PlayerCurrency.h"
+#include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
@@ -44,14 +45,17 @@ PyramidPrizes::Outcome PyramidPrizes::TryAddPrizes(const PyramidPrizeSpin& spin)
     TrackJackpots(spin.Result);
     if (spin.Result.GetCount(SpinResultType::BonusWheel) == 3)
         return Outcome::BonusWheel;
-    // The results are priced at the bet, which the wallet pays: the win that the machine shows is the win paid.
-    // Scaling it down once more paid nothing for a win of a few hundred coins, and no coin mission could end.
+    // A normal win comes at the large scale of coins and is paid at the wallet's.
     int64_t paid = 0;
     if (spin.CoinsEarned >= 1) {
-        paid = spin.CoinsEarned;
+        paid = NormalWin(spin.CoinsEarned);
         _currency->TryDeposit({CurrencyOperationContext::SpinReward(), PlayerCurrency::Coins(paid)});
     }
     return _pyramid->ProgressMission(paid, false) ? Outcome::MissionStep : Outcome::Done;
+}
+
+int64_t PyramidPrizes::NormalWin(int64_t coinsEarned) const {
+    return _adjustment->ReduceCoinAmount(coinsEarned);
 }
 
 PyramidPrizes::Outcome PyramidPrizes::NoPrize() {

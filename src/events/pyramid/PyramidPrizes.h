@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+class CurrencyAdjustmentService;
 class EventQueue;
 class PlayerCurrencyService;
 class PyramidService;
@@ -18,8 +19,9 @@ struct PyramidPrizeSpin {
     int64_t CoinsEarned = 0;
 };
 
-/// What the pyramid machine pays once a spin's animation has played: the coins of a normal win, which the server has
-/// priced at the bet as the wallet counts it, or the bonus wheel; both are paid as they come.
+/// What the pyramid machine pays once a spin's animation has played: the coins of a normal win, reduced from the
+/// large scale at which the server prices it to the wallet's, or the bonus wheel, whose coins the server has priced
+/// at the wallet's scale and which are paid as they come.
 /// Every spin feeds the current mission.
 class PyramidPrizes {
 public:
@@ -35,6 +37,8 @@ public:
 
     /// Pays the spin after its animation, and keeps the streak of jackpot spins.
     Outcome TryAddPrizes(const PyramidPrizeSpin& spin);
+    /// The wallet's coins of a normal win, as it is paid and as the machine shows it.
+    int64_t NormalWin(int64_t coinsEarned) const;
     /// A spin that paid nothing feeds the mission all the same.
     Outcome NoPrize();
     /// The wheel's angle for the spin's sector.
@@ -49,6 +53,7 @@ private:
 
     Inject<PyramidService> _pyramid;
     Inject<PlayerCurrencyService> _currency;
+    Inject<CurrencyAdjustmentService> _adjustment;
     Inject<EventQueue> _telemetry;
     Inject<SignalBus> _signals;
 

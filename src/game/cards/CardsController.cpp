@@ -471,9 +471,11 @@ void CardsController::CardStateUpdate(CardDealerStatus status) {
 }
 
 void CardsController::AutoDealClicked() {
-    if (!_mainMechanic->IsMainMechanicBlueprintTypeCurrentScreen() || _swipe->IsSpinButtonBlocked() ||
-        !_tutorial->IsTaskCompleted("AutoDealTask"))
+    if (!_mainMechanic->IsMainMechanicBlueprintTypeCurrentScreen() || _swipe->IsSpinButtonBlocked())
         return;
+    // The locked button says why it does not deal by itself yet; the cards deal by taps meanwhile.
+    if (!_tutorial->IsTaskCompleted("AutoDealTask"))
+        return _alerts->AutoDealLocked();
     if (_autoSpin)
         return SetAutoSpinState(false);
     _autoSpin = true;

@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace server {
 namespace {
 
 // The pyramid machine's results. The game sends the player's mission, its odds, the bet and the pay table, and the
-// server makes a batch of results from them; each pays its prize at that bet.
+// server makes a batch of results from them; each pays its prize at that bet. A normal win is priced at the large
+// scale of coins, as the game reduces it to the wallet's by the player's "CoinReducerAmount"; the bonus wheel's coins
+// are paid as they come, so they are priced at the wallet's scale.
 
 enum Symbol : int { Diamond = 14, Heart = 15, Spade = 16, Mummy = 17, Cleo = 18, BonusWheel = 19 };
 
@@ -106,9 +109,25 @@ Json Result(const std::array<int, 3>& reels, int bonusIndex, int64_t coins) {
                          {"CoinsEarned", coins}});
 }
 
+/// The most that one result pays, well inside what the game's counters hold.
+constexpr double MostPay = 1e15;
+
+/// A win of the bet at that multiplier, in the wallet's coins.
 int64_t Pay(double multiplier, int64_t bet) {
-    return std::isfinite(multiplier) && multiplier > 0 ? static_cast<int64_t>(multiplier * static_cast<double>(bet))
-                                                       : 0;
+    if (!std::isfinite(multiplier) || multiplier <= 0)
+        return 0;
+    return static_cast<int64_t>(std::min(multiplier * static_cast<double>(bet), MostPay));
+}
+
+/// What the game divides a normal win by: the player's "CoinReducerAmount", 1000 when it is missing or 0.
+int64_t CoinReducer(Backend& backend, const Player& player) {
+    const int64_t reducer = backend.Data.Get("DynamicConfig", player.Groups)["CoinReducerAmount"].TryLong(0);
+    return reducer == 0 ? 1000 : std::clamp<int64_t>(reducer, 1, std::numeric_limits<int32_t>::max());
+}
+
+/// A normal win at the large scale, which the game's reduction brings back to `coins` whole.
+int64_t Priced(int64_t coins, int64_t reducer) {
+    return std::min(coins, std::numeric_limits<int64_t>::max() / reducer) * reducer;
 }
 
 Answer PyramidSpins(Backend& backend, const Request& request) {
@@ -136,11 +155,13 @@ Answer PyramidSpins(Backend& backend, const Request& request) {
     const int64_t steps = odds["Steps"].TryLong(0);
     const int count = steps > 0 ? static_cast<int>(std::min<int64_t>(steps * 2, MostBatch)) : DefaultBatch;
 
+    const int64_t reducer = CoinReducer(backend, player);
     Random dice = DiceFor(backend, player.UserId, body["ID"].TryLong(0));
     Json spins = Json::Array();
     for (int made = 0; made < count; ++made) {
         const std::string outcome = Outcomes[Draw(dice, weights)];
-        const int64_t coins = outcome == "Empty" || outcome == "BonusWheel" ? 0 : Pay(pays[outcome].TryDouble(0), bet);
+        const int64_t coins =
+            outcome == "Empty" || outcome == "BonusWheel" ? 0 : Priced(Pay(pays[outcome].TryDouble(0), bet), reducer);
         if (outcome == "Mummy3")
             spins.Add(Result({Mummy, Mummy, Mummy}, 0, coins));
         else if (outcome == "Cleo3")

@@ -26,6 +26,7 @@ public:
 
     void ShowOutOfSpinsAlert() { Warn("OutOfSpinsAlert"); }
     void ShowDisableAutoSpin() { Warn("DisableAutospinToContinue"); }
+    void AutoDealLocked() { Inform("CardsAutoDealLocked"); }
     void ShowCantLowerBet(SpinnerType type, int lowestBetValue);
     void ShowThisIsMaxBet(SpinnerType type);
     void PyramidEventIsLocked();

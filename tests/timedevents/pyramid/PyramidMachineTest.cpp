@@ -1,4 +1,7 @@
+#include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
+#include "data/configs/PyramidMissionConfig.h"
 #include "data/currency/Currencies.h"
 #include "data/profile/PyramidData.h"
 #include "economy/kinds/SpinnerType.h"
@@ -6,17 +9,18 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "events/pyramid/PyramidService.h"
+#include "events/pyramid/PyramidSpinProvider.h"
 #include "events/pyramid/PyramidTransition.h"
 #include "events/pyramid/PyramidViews.h"
 #include "game/spinner/pyramid/PyramidController.h"
 #include "game/spinner/window/SpinBetViews.h"
+#include "net/config/ConfigService.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "tests/events/EventFixture.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TestServer.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -129,28 +133,6 @@ TEST_F(PyramidMachineTest, EveryMainMechanicHandsItsScreenToThePyramidAndTakesIt
     }
 }
 
-TEST_F(PyramidMachineTest, ASpinCostsTheBetAndPaysWhatTheServerDealtOnceItsAnimationIsOver) {
-    Toggle();
-    ASSERT_TRUE(IsOpen(UiBlueprintType::PyramidEvent));
-    Give(CurrencyType::Coins, 1'000'000);
-    auto& wallet = *Get<Library>().Get<Currencies>();
-    const int64_t before = wallet.Coins;
-    const int64_t bet = Get<PyramidService>().GetBetValue();
-
-    Machine().PressedSpin();
-    for (int frame = 0; frame < 600 && Quest().SpinIndex == 0; ++frame)
-        Frames(1);
-    ASSERT_EQ(Quest().SpinIndex, 1) << "the server's batch came";
-    EXPECT_EQ(wallet.Coins, before - bet);
-    const PyramidPrizeSpin spin = Machine().CurrentSpin();
-
-    // The reels, the animation of a win, the bonus wheel and the mission's bar have all had their time. The win is
-    // paid as the machine shows it: the server priced it at the bet that the wallet paid.
-    Frames(900);
-    EXPECT_EQ(wallet.Coins, before - bet + std::max<int64_t>(spin.CoinsEarned, 0));
-    EXPECT_EQ(Machine().State().ReelSpinData.ReelState, ReelSpinState::Idle);
-}
-
 TEST_F(PyramidMachineTest, TheBetBubbleStaysInsideTheScreen) {
     Toggle();
     ASSERT_TRUE(IsOpen(UiBlueprintType::PyramidEvent));
@@ -166,6 +148,27 @@ TEST_F(PyramidMachineTest, TheBetBubbleStaysInsideTheScreen) {
     EXPECT_LE(rect.Max.Y, screen.Max.Y);
 }
 
+TEST_F(PyramidMachineTest, TheHelpsPageTurnsStandInsideItsWindow) {
+    Get<UiOrchestrator>().Open(UiBlueprintType::PyramidTutorial);
+    Seconds(1);
+    ASSERT_TRUE(IsOpen(UiBlueprintType::PyramidTutorial));
+    const auto inside = [this](const char* button) {
+        const Rect panel = Find("PyramidTutorial/Panel").WorldRect();
+        // What the player sees of the button is its face.
+        SceneObject& turn = Find(std::string("PyramidTutorial/") + button + "/Face");
+        ASSERT_TRUE(turn.IsActiveInHierarchy()) << button;
+        const Rect rect = turn.WorldRect();
+        EXPECT_GE(rect.Min.X, panel.Min.X) << button;
+        EXPECT_LE(rect.Max.X, panel.Max.X) << button;
+        EXPECT_GE(rect.Min.Y, panel.Min.Y) << button;
+        EXPECT_LE(rect.Max.Y, panel.Max.Y) << button;
+    };
+    inside("Next");
+    Tap("PyramidTutorial/Next");
+    Seconds(1);
+    inside("Previous");
+}
+
 /// The machine while the pyramid's event runs, so that it does not leave after a spin.
 class PyramidLiveMachineTest : public EventFixture {
 protected:
@@ -175,6 +178,62 @@ protected:
         Get<Library>().Get<PyramidData>()->FreeReceived = true;
     }
 };
+
+TEST_F(PyramidLiveMachineTest, ASpinCostsTheBetAndPaysTheReducedWinThatTheMachineShowsAtAnyReducer) {
+    // A long coin mission of three hearts, a bonus wheel and blanks, which no window interrupts.
+    PyramidMissionConfig mission{
+        .MissionIndex = 1, .MissionTarget = {PyramidMissionType::Coins, 1'000'000'000'000}, .BetValues = {100, 200}};
+    mission.Probabilities = {.Hearts3 = 2, .BonusWheel = 1, .Bonus = std::vector<double>(8, 1), .Empty = 1, .Steps = 5};
+    Get<ConfigService>().GetConfig()->Config.PyramidQuestConfig.MissionConfig = {mission};
+    Get<PyramidTransition>().TogglePyramid();
+    for (int frame = 0; frame < 600 && Get<PyramidTransition>().InProgress(); ++frame)
+        Frames(1);
+    ASSERT_TRUE(IsOpen(UiBlueprintType::PyramidEvent));
+    Give(CurrencyType::Coins, 1'000'000);
+    const auto quest = [this]() -> PyramidData& { return *Get<Library>().Get<PyramidData>(); };
+    for (const int reducer : {Get<Library>().Get<DynamicConfig>()->CoinReducerAmount, 10}) {
+        SCOPED_TRACE(reducer);
+        // The server prices for the reducer that it hands the game; the next batch is asked for at that one.
+        Device().Server().Handout("DynamicConfig").Set("CoinReducerAmount", reducer);
+        Get<Library>().Get<DynamicConfig>()->CoinReducerAmount = reducer;
+        Get<PyramidSpinProvider>().Reset();
+        auto& wallet = *Get<Library>().Get<Currencies>();
+        const int64_t bet = Get<PyramidService>().GetBetValue();
+
+        // Spins until one brings a normal win: the reels, its animation and the mission's bar all have their time.
+        bool won = false;
+        for (int spins = 0; spins < 20 && !won; ++spins) {
+            const int64_t before = wallet.Coins;
+            const int index = quest().SpinIndex;
+            Get<PyramidController>().PressedSpin();
+            for (int frame = 0; frame < 600 && quest().SpinIndex == index; ++frame)
+                Frames(1);
+            ASSERT_EQ(quest().SpinIndex, index + 1) << "the server's batch came";
+            EXPECT_EQ(wallet.Coins, before - bet);
+            const PyramidPrizeSpin spin = Get<PyramidController>().CurrentSpin();
+            Frames(900);
+            if (spin.Result.GetCount(SpinResultType::BonusWheel) == 3) {
+                EXPECT_EQ(wallet.Coins, before - bet + spin.CoinsEarned) << "the wheel pays unreduced";
+                EXPECT_EQ(Get<PyramidController>().State().SpinnerRewardData.Reward,
+                          NumberExtensions::PrettyString(spin.CoinsEarned));
+                continue;
+            }
+            if (spin.CoinsEarned < 1) {
+                EXPECT_EQ(wallet.Coins, before - bet);
+                continue;
+            }
+            won = true;
+            const int64_t paid = spin.CoinsEarned / reducer;
+            EXPECT_EQ(spin.CoinsEarned % reducer, 0) << "priced to reduce whole";
+            EXPECT_GE(paid, 1);
+            EXPECT_EQ(wallet.Coins, before - bet + paid);
+            EXPECT_EQ(Get<PyramidController>().State().SpinnerRewardData.Reward, NumberExtensions::PrettyString(paid))
+                << "the machine shows what it paid";
+            EXPECT_EQ(Get<PyramidController>().State().ReelSpinData.ReelState, ReelSpinState::Idle);
+        }
+        EXPECT_TRUE(won);
+    }
+}
 
 TEST_F(PyramidLiveMachineTest, TheBetStepsMoveTheBetAndAutomaticSpinningGoesOnUntilItIsSwitchedOff) {
     Get<PyramidTransition>().TogglePyramid();

@@ -1,6 +1,7 @@
 #include "events/pyramid/PyramidService.h"
 #include "assets/game/KilnObjectLoader.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
 #include "data/configs/PyramidMissionConfig.h"
 #include "data/currency/Currencies.h"
 #include "data/kinds/TlEventType.h"
@@ -193,35 +194,38 @@ TEST_F(PyramidServiceTest, TheSavedQuestKeepsItsSevenKeysAndStartsAtMissionOne) 
     EXPECT_EQ(PyramidData::NewPlayer().MissionId, 0);
 }
 
-TEST_F(PyramidServiceTest, TheBonusWheelAndANormalWinPayTheCoinsDealt) {
+TEST_F(PyramidServiceTest, ANormalWinIsPaidReducedAndTheBonusWheelAsItComesAtAnyReducer) {
     auto& prizes = Get<PyramidPrizes>();
     auto& wallet = *Get<Library>().Get<Currencies>();
-    ServerMissions({Mission(1, PyramidMissionType::BonusWheel, 1'000'000'000'000)});
+    auto& config = *Get<Library>().Get<DynamicConfig>();
+    for (const int reducer : {config.CoinReducerAmount, 10}) {
+        config.CoinReducerAmount = reducer;
+        SCOPED_TRACE(reducer);
 
-    const PyramidPrizeSpin wheel{SpinResult::BonusWheel(), 6, 5'000'000};
-    EXPECT_EQ(prizes.TryAddPrizes(wheel), PyramidPrizes::Outcome::BonusWheel);
-    EXPECT_FLOAT_EQ(PyramidPrizes::BonusWheelAngle(wheel), 270);
-    int64_t coins = wallet.Coins;
-    EXPECT_EQ(prizes.PayBonusWheel(wheel), PyramidPrizes::Outcome::MissionStep);
-    EXPECT_EQ(wallet.Coins, coins + 5'000'000);
-    EXPECT_EQ(Quest().MissionProgress, 5'000'000);
+        // A coin mission counts what the wallet was paid.
+        ServerMissions({Mission(1, PyramidMissionType::Coins, 1'000'000'000'000)});
+        Quest().MissionProgress = 0;
+        int64_t coins = wallet.Coins;
+        EXPECT_EQ(prizes.TryAddPrizes({SpinResult::Spades(), 0, 2'000}), PyramidPrizes::Outcome::MissionStep);
+        EXPECT_EQ(prizes.TryAddPrizes({SpinResult::Hearts(), 0, 1'500}), PyramidPrizes::Outcome::MissionStep);
+        EXPECT_EQ(wallet.Coins, coins + 2'000 / reducer + 1'500 / reducer);
+        EXPECT_EQ(Quest().MissionProgress, 2'000 / reducer + 1'500 / reducer);
 
-    // A normal win is paid as the machine shows it, and a bonus-wheel mission does not count it.
-    coins = wallet.Coins;
-    EXPECT_EQ(prizes.TryAddPrizes({SpinResult::Spades(), 0, 5'000'000}), PyramidPrizes::Outcome::Done);
-    EXPECT_EQ(wallet.Coins, coins + 5'000'000);
-    EXPECT_EQ(Quest().MissionProgress, 5'000'000);
-}
-
-TEST_F(PyramidServiceTest, AWinAtTheSmallestBetPaysWhatItShowsAndFeedsTheCoinMission) {
-    auto& prizes = Get<PyramidPrizes>();
-    auto& wallet = *Get<Library>().Get<Currencies>();
-    ServerMissions({Mission(1, PyramidMissionType::Coins, 50'000)});
-    const int64_t coins = wallet.Coins;
-    // Three hearts at a bet of 100 show a win of 100.
-    prizes.TryAddPrizes({SpinResult::Hearts(), 0, 100});
-    EXPECT_EQ(wallet.Coins, coins + 100);
-    EXPECT_EQ(Quest().MissionProgress, 100);
+        // The wheel's coins are paid unreduced, and only a bonus-wheel mission counts them.
+        ServerMissions({Mission(1, PyramidMissionType::BonusWheel, 1'000'000'000'000)});
+        Quest().MissionProgress = 0;
+        const PyramidPrizeSpin wheel{SpinResult::BonusWheel(), 6, 5'000'000};
+        EXPECT_EQ(prizes.TryAddPrizes(wheel), PyramidPrizes::Outcome::BonusWheel);
+        EXPECT_FLOAT_EQ(PyramidPrizes::BonusWheelAngle(wheel), 270);
+        coins = wallet.Coins;
+        EXPECT_EQ(prizes.PayBonusWheel(wheel), PyramidPrizes::Outcome::MissionStep);
+        EXPECT_EQ(wallet.Coins, coins + 5'000'000);
+        EXPECT_EQ(Quest().MissionProgress, 5'000'000);
+        coins = wallet.Coins;
+        EXPECT_EQ(prizes.TryAddPrizes({SpinResult::Spades(), 0, 5'000'000}), PyramidPrizes::Outcome::Done);
+        EXPECT_EQ(wallet.Coins, coins + 5'000'000 / reducer);
+        EXPECT_EQ(Quest().MissionProgress, 5'000'000);
+    }
 }
 
 TEST_F(PyramidServiceTest, EveryJackpotSpinOfAStreakFromTheThirdOnIsTold) {

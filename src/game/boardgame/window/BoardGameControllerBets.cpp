@@ -24,9 +24,13 @@
 
 void BoardGameController::UpdateRollBetView() {
     const auto wallet = _library->Get<Currencies>();
-    if (!_boardGameSection || !wallet || !_bets->AreBoardBetsUnlocked())
+    if (!_boardGameSection || !wallet)
         return;
     BoardRollBetViewData& bet = *_state.RollBetView;
+    // A roll costs the bet that the player shares with the slot machine: one carried over from it shows, and can be
+    // lowered, before the board's own bets unlock.
+    if (!_bets->AreBoardBetsUnlocked() && wallet->SpinBetIndex <= 0 && bet.Disabled)
+        return;
     const int selected = wallet->SpinBetIndex;
     bet.Disabled = false;
     bet.SelectedBetTitle = Localize("BetPanelTitle", _currenciesEvents->GetSpinBetValue(selected));

@@ -58,6 +58,8 @@ void PyramidWindow::SetState(const ViewData& state) {
     _coins->SetText(state.Coins);
     _timer->SetText(state.Timer);
     _reward->SetText(state.SpinnerRewardData.Reward);
+    // The turning wheel covers the reels and their last prize, whose text would peek out below it.
+    _reward->Object().SetActive(state.BonusWheelData.Disabled);
     _bubbleTitle->SetText(state.SpinBetAvailableBubble.Title);
     _bubble->SetActive(state.SpinBetAvailableBubble.Shown);
     _autoSpinHint->SetActive(state.AutoSpinEnabled);
@@ -156,10 +158,15 @@ void PyramidController::OnUpdate() {
 void PyramidController::SetState(const SpinnerBaseViewData& state) {
     static_cast<SpinnerBaseViewData&>(_view) = state;
     _view.SpinnerRewardData.Reward = state.SpinnerRewardData.Reward;
-    // The prize's coins show grouped.
+    // The prize's coins show grouped, and a normal win as the wallet is paid it; the bonus wheel's coins are paid as
+    // they come.
     const std::string& reward = state.SpinnerRewardData.Reward;
-    if (!reward.empty() && std::ranges::all_of(reward, [](char c) { return c >= '0' && c <= '9'; }))
-        _view.SpinnerRewardData.Reward = NumberExtensions::PrettyString(std::stoll(reward));
+    if (!reward.empty() && reward.size() < 19 &&
+        std::ranges::all_of(reward, [](char c) { return c >= '0' && c <= '9'; })) {
+        const int64_t coins = std::stoll(reward);
+        const bool wheel = CurrentSpin().Result.GetCount(SpinResultType::BonusWheel) == 3;
+        _view.SpinnerRewardData.Reward = NumberExtensions::PrettyString(wheel ? coins : _prizes->NormalWin(coins));
+    }
     const ReelSpinViewData& reels = state.ReelSpinData;
     if (reels.ReelState == ReelSpinState::Ready && _view.Reels.State != ReelSpinState::Ready &&
         reels.CurrentSpin.Reels.size() == 3)
@@ -289,7 +296,17 @@ void PyramidController::OnWheelState(int state) {
     _waiting = Waiting::Nothing;
     const PyramidPrizeSpin spin = CurrentSpin();
     UpdateReward(std::to_string(spin.CoinsEarned));
+    Processor->Delay(TimeSpan::FromSeconds(WheelShownSeconds), this, &PyramidController::HideBonusWheel);
     Continue(_prizes->PayBonusWheel(spin));
+}
+
+void PyramidController::HideBonusWheel() {
+    // A spin that began meanwhile has put the wheel away already.
+    if (_view.BonusWheelData.Disabled || _view.BonusWheelData.WheelState != PyramidWheelView::Done)
+        return;
+    _view.BonusWheelData.Disabled = true;
+    _view.BonusWheelData.WheelState = PyramidWheelView::Idle;
+    Show();
 }
 
 // Between spins

@@ -81,6 +81,8 @@ public:
     static constexpr const char* WheelLock = "Pyramid-bonus-wheel-animation";
     static constexpr const char* NewMissionLock = "Pyramid-new-mission";
     static constexpr float LockSeconds = 30;
+    /// How long the stopped bonus wheel stays over the reels, before the reels show its coins.
+    static constexpr double WheelShownSeconds = 1.2;
 
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::PyramidEvent; }
     SpinnerType GetSpinnerType() const override { return SpinnerType::Pyramid; }
@@ -119,6 +121,7 @@ private:
     void Continue(PyramidPrizes::Outcome outcome);
     void StartBonusWheel();
     void OnWheelState(int state);
+    void HideBonusWheel();
     bool CheckPopupsAndTryAutoSpin(bool baseCheck);
     bool CheckForOutOfCoinsPopup();
     bool CheckIfEventOver();

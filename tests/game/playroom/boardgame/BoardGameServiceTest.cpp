@@ -205,6 +205,20 @@ TEST_F(BoardGameServiceTest, OutsideTheGroupAnAttackOrRaidTileEndsTheRollWhenItH
 
 namespace {
 
+TEST_F(BoardGameServiceTest, EveryBoardOfTheTableBringsAnAttackAndARaid) {
+    for (const auto& board : Get<Library>().GetAll<BoardProgressData, int>()) {
+        std::vector<BoardTileItemType> items;
+        for (int roll = 0;; ++roll) {
+            const auto entry = Get<Library>().Get<BoardGameSpinData, BoardSpinDataGetter>({board->Level, roll});
+            if (!entry)
+                break;
+            items.push_back(entry->ItemType);
+        }
+        EXPECT_THAT(items, testing::Contains(BoardTileItemType::Attack)) << "board " << board->Level;
+        EXPECT_THAT(items, testing::Contains(BoardTileItemType::Raid)) << "board " << board->Level;
+    }
+}
+
 TEST_F(BoardGameServiceTest, APackWithoutRewardsShowsAndPaysNothing) {
     Load(10);
     const int pack = Service().GetPlacementDatas().at(1).ItemId;
