@@ -22,9 +22,12 @@ test: $(TESTED)
 bench: release
 	cmake --build --preset release -j $(JOBS) --target pairtile-bench
 	@$(if $(DISPLAY),,scripts/setup xvfb xauth libgl1-mesa-dri)
-	$(if $(DISPLAY),,xvfb-run -a -s '-screen 0 720x1280x24') build/release/pairtile-bench $(ARGS)
-	bench/window/cpu build/release/pairtile build/release/pairtile-play
-	bench/window/memory build/release/pairtile build/release/pairtile-play
+	@# Every part runs; the bench fails if a figure of any is OVER its budget.
+	status=0; \
+	$(if $(DISPLAY),,xvfb-run -a -s '-screen 0 720x1280x24') build/release/pairtile-bench $(ARGS) || status=1; \
+	bench/window/cpu build/release/pairtile build/release/pairtile-play || status=1; \
+	bench/window/memory build/release/pairtile build/release/pairtile-play || status=1; \
+	exit $$status
 
 # Feeds random input to the readers in tests/fuzz for ten minutes; ARGS=-max_total_time=60 shortens that, and AIM=NAME
 # feeds only the readers whose names begin with NAME (see tests/README.md).

@@ -1,6 +1,7 @@
 // A frame of a busy screen. The budget: under 0.5 ms of the engine's own work, no allocation while nothing changes,
 // and at most 1.5 times the cost of a bare SDL loop that draws the same quads.
 #include "bench/Allocations.h"
+#include "bench/GameBenchParts.h"
 #include "engine/base/Format.h"
 #include "engine/host/Engine.h"
 #include "engine/render/GpuRenderer.h"
@@ -93,14 +94,21 @@ void EngineWork(benchmark::State& state, bool moving) {
     const auto renderer = std::make_shared<RecordingRenderer>();
     BusyScreen screen(renderer);
     size_t allocations = 0;
+    double milliseconds = 0;
     for (auto _ : state) {
         const size_t before = AllocationCount();
+        const double began = gamebench::ThreadCpuMilliseconds();
         if (moving)
             screen.MoveEverything();
         screen.Frame();
+        milliseconds += gamebench::ThreadCpuMilliseconds() - began;
         allocations += AllocationCount() - before;
     }
+    const double perFrame = milliseconds / static_cast<double>(state.iterations());
     state.counters["allocations"] = static_cast<double>(allocations);
+    state.SetLabel(moving ? gamebench::Verdict(perFrame < 0.5, "under 0.5 ms of the engine's own work")
+                          : gamebench::Verdict(perFrame < 0.5 && allocations == 0,
+                                               "under 0.5 ms of the engine's own work, and no allocation"));
     state.counters["batches"] = static_cast<double>(renderer->Calls.size());
     for (const auto& [material, quads] : renderer->Calls)
         state.counters["quads"] += static_cast<double>(quads.size());
@@ -170,6 +178,7 @@ void CompareWithBareLoop(benchmark::State& state, SDL_Window* window, GpuRendere
     state.counters["engine_ms"] = {engineTotal, benchmark::Counter::kAvgIterations};
     state.counters["bare_ms"] = {bareTotal, benchmark::Counter::kAvgIterations};
     state.counters["ratio"] = engineTotal / bareTotal;
+    state.SetLabel(gamebench::Verdict(engineTotal <= bareTotal * 1.5, "within 1.5 times the bare loop"));
 }
 
 void WholeFrame(benchmark::State& state) {

@@ -2,11 +2,11 @@
 // - from the process's start to the main screen, for a returning player with a team and 100 friends: within 3 times a
 //   bare SDL program's first frame (the goal, printed beside it, is 2 times), in a window of the game's size, which
 //   uploads the textures that the game's main screen uploaded and draws them once, and at most 100 MB more memory
-//   than that program; and, as the largest part of that, the frame that builds the main scene;
+//   than that program; and, as the largest part of that, the frame that builds the main scene: under 50 ms;
 // - a frame of the largest level with cards in flight: within 1.5 times a bare SDL loop that draws the same quads
 //   where the game draws them and presents those parts, and under 1 ms of the game's own work at the 99th
-//   percentile; and, on its own, beside a bare loop that draws and presents the whole window;
-// - a frame of the board game's own window while the dice roll and the token walks: within 1.5 times a bare SDL loop
+//   percentile; and, on its own, beside a bare loop that draws and presents the whole window, which it stays below;
+// - a frame of the board game's own window while the dice roll and the token walks: within 1.3 times a bare SDL loop
 //   that draws the same quads, into targets of its own that its screen then shows, as the game's does;
 // - opening any window or level: no frame over 16 ms of the game's own work;
 // - an idle frame of the main screen: no allocation by the engine, under 20 in all;
@@ -155,9 +155,10 @@ void LargestLevelBesideBareLoop(benchmark::State& state, bool sameDamage) {
         state.counters["bare_ms"] = Percentile(bare, 0.5);
         state.counters["ratio"] = ratio;
         state.SetLabel(sameDamage ? Verdict(ratio <= 1.5, "within 1.5 times the bare loop that draws where it does")
-                                  : Format("{:.2f} times a bare loop that draws the whole window: what drawing only "
-                                           "what changed gains",
-                                           ratio));
+                                  : Verdict(ratio < 1, "below the bare loop that draws the whole window") +
+                                        Format(", {:.2f} times it: what drawing only "
+                                               "what changed gains",
+                                               ratio));
     }
 }
 
@@ -234,7 +235,7 @@ void BoardGameAgainstBareLoop(benchmark::State& state) {
         state.counters["game_draws"] = Percentile(ourDraws, 0.5);
         state.counters["bare_draws"] = Percentile(bareDraws, 0.5);
         state.counters["ratio"] = ratio;
-        state.SetLabel(Verdict(ratio <= 1.5, "within 1.5 times the bare loop"));
+        state.SetLabel(Verdict(ratio <= 1.3, "within 1.3 times the bare loop"));
     }
 }
 
@@ -457,6 +458,8 @@ void MainSceneFrame(benchmark::State& state) {
         state.counters["median_ms"] = Percentile(cpu, 0.5);
         state.counters["fastest_ms"] = std::ranges::min(cpu);
         state.counters["median_wall_ms"] = Percentile(wall, 0.5);
+        // The loading screen stands still for that frame: no longer than three frames of the screen's.
+        state.SetLabel(Verdict(cpu.front() < 50, "the first under 50 ms of processor time"));
     }
 }
 

@@ -66,7 +66,7 @@ double Percentile(std::vector<double> values, double share) {
 }
 
 std::string Verdict(bool holds, std::string_view budget) {
-    return Format("{} {}", holds ? "holds:" : "FALLS SHORT:", budget);
+    return Format("{}: {}", holds ? "ok" : "OVER", budget);
 }
 
 std::filesystem::path ProgramFolder() {

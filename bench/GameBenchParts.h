@@ -28,6 +28,7 @@ using SteadyClock = std::chrono::steady_clock;
 double MillisecondsSince(SteadyClock::time_point start);
 /// `share` from 0 to 1; 0.5 is the median.
 double Percentile(std::vector<double> values, double share);
+/// "ok: " or "OVER: " before the budget. A row whose label says OVER fails the bench.
 std::string Verdict(bool holds, std::string_view budget);
 
 /// Where the programs were built, and the checkout that they were built from.

@@ -1,10 +1,13 @@
 #include "bench/Allocations.h"
 #include "bench/GameBenchParts.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +43,26 @@ void operator delete(void* memory, size_t) noexcept {
     std::free(memory);
 }
 
+namespace {
+
+/// Prints the rows as the console does, and counts those whose label says that a figure is OVER its budget, and
+/// those that could not be measured.
+class VerdictReporter final : public benchmark::ConsoleReporter {
+public:
+    /// Each row on a line of its own, its counters in it, as the bench's logs have them.
+    VerdictReporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            Failed += run.error_occurred || run.report_label.find("OVER") != std::string::npos;
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    int Failed = 0;
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
     // The start row's player, kept: scripts/record-start-order starts the game on it.
     if (argc == 3 && std::string_view(argv[1]) == "--returning-player") {
@@ -51,5 +74,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    VerdictReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.Failed) {
+        std::fprintf(stderr, "%d of the bench's rows are OVER their budget or could not be measured\n",
+                     reporter.Failed);
+        return 1;
+    }
+    return 0;
 }

@@ -2,6 +2,7 @@
 // shows. The budget: at most 1.5 times a bare SDL loop that draws the same quads into the same target and then the
 // screen.
 #include "bench/Allocations.h"
+#include "bench/GameBenchParts.h"
 #include "engine/base/Format.h"
 #include "engine/host/Engine.h"
 #include "engine/render/GpuRenderer.h"
@@ -245,7 +246,7 @@ void CompareWithBarePasses(benchmark::State& state, SDL_Window* window, GpuRende
     state.counters["engine_ms"] = {engineTotal, benchmark::Counter::kAvgIterations};
     state.counters["bare_ms"] = {bareTotal, benchmark::Counter::kAvgIterations};
     state.counters["ratio"] = engineTotal / bareTotal;
-    state.SetLabel(engineTotal <= bareTotal * 1.5 ? "within 1.5 times the bare loop" : "OVER 1.5 times the bare loop");
+    state.SetLabel(gamebench::Verdict(engineTotal <= bareTotal * 1.5, "within 1.5 times the bare loop"));
 }
 
 void BoardInPerspective(benchmark::State& state) {

@@ -1,8 +1,10 @@
 // The floor that the game's start and memory are held against: a program that opens a window of the size that the
 // game opens on this desktop, with a renderer made as the game makes its own, uploads the textures that the game's
 // first screen uploads (their sizes read from a file, one `WIDTH HEIGHT` a line), draws each of them once, presents
-// that frame and reports its memory. With --hold it then waits to be ended, so that its memory can be looked at from
-// outside.
+// that frame and reports its memory. It links only what it uses: SDL, and what decodes pictures, which it decodes as
+// the game does: each texture's pixels are inflated from a zlib stream, as the pages of the game's atlases are, and a
+// picture file is read through SDL_image, as the players' pictures are. With --hold it then waits to be ended, so
+// that its memory can be looked at from outside.
 // usage: pairtile-bare-window [--textures FILE] [--hold]
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +18,8 @@
 #include <unistd.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <libdeflate.h>
 
 namespace {
 
@@ -36,6 +40,42 @@ SDL_Point SizeThatFitsDesktop() {
     const float scale = std::min({share * desktop.w / CanvasWidth, share * desktop.h / CanvasHeight, 1.0f});
     const int height = static_cast<int>(CanvasHeight * scale) / 16 * 16;
     return {height * 9 / 16, height};
+}
+
+/// The pixels as a zlib stream of stored blocks: what inflating it costs is the least that a page of the game's costs.
+std::vector<uint8_t> Packed(const std::vector<uint32_t>& pixels) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(pixels.data());
+    const size_t size = pixels.size() * 4;
+    std::vector<uint8_t> packed{0x78, 0x01};
+    packed.reserve(size + size / 65535 * 5 + 16);
+    for (size_t at = 0; at < size; at += 65535) {
+        const auto length = static_cast<uint16_t>(std::min<size_t>(65535, size - at));
+        packed.insert(packed.end(), {static_cast<uint8_t>(at + length >= size), static_cast<uint8_t>(length),
+                                     static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(~length),
+                                     static_cast<uint8_t>(~length >> 8)});
+        packed.insert(packed.end(), bytes + at, bytes + at + length);
+    }
+    const uint32_t sum = libdeflate_adler32(1, bytes, size);
+    packed.insert(packed.end(), {static_cast<uint8_t>(sum >> 24), static_cast<uint8_t>(sum >> 16),
+                                 static_cast<uint8_t>(sum >> 8), static_cast<uint8_t>(sum)});
+    return packed;
+}
+
+/// A small picture file, written and read back through SDL_image.
+bool DecodePictureFile() {
+    SDL_Surface* drawn = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!drawn)
+        return false;
+    SDL_FillRect(drawn, nullptr, 0xff8040c0u);
+    std::vector<uint8_t> file(64 * 1024);
+    SDL_RWops* out = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+    const bool written = IMG_SavePNG_RW(drawn, out, 0) == 0;
+    file.resize(written ? static_cast<size_t>(SDL_RWtell(out)) : 0);
+    SDL_RWclose(out);
+    SDL_FreeSurface(drawn);
+    SDL_Surface* read = file.empty() ? nullptr : IMG_Load_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1);
+    SDL_FreeSurface(read);
+    return read != nullptr;
 }
 
 std::vector<std::pair<int, int>> ReadSizes(const char* path) {
@@ -71,12 +111,19 @@ int main(int argc, char** argv) {
         return 1;
     SDL_SetRenderDrawColor(renderer, 40, 30, 90, 255);
     SDL_RenderClear(renderer);
-    // Each texture filled with pixels of its own and drawn once, small, in a corner of the window.
+    if (!DecodePictureFile())
+        return 1;
+    // Each texture filled with pixels of its own, inflated, and drawn once, small, in a corner of the window.
+    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
     std::vector<uint32_t> pixels;
     std::vector<SDL_Texture*> textures;
     for (const auto& [width, height] : sizes) {
         pixels.assign(static_cast<size_t>(width) * height,
                       0xff000000u | static_cast<uint32_t>(textures.size() * 2654435761u));
+        const std::vector<uint8_t> packed = Packed(pixels);
+        if (libdeflate_zlib_decompress(inflater, packed.data(), packed.size(), pixels.data(), pixels.size() * 4,
+                                       nullptr) != LIBDEFLATE_SUCCESS)
+            return 1;
         SDL_Texture* texture =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!texture)
@@ -89,6 +136,7 @@ int main(int argc, char** argv) {
         textures.push_back(texture);
     }
     std::vector<uint32_t>().swap(pixels);
+    libdeflate_free_decompressor(inflater);
     SDL_RenderPresent(renderer);
     std::printf("FIRST_FRAME %ld\n", ResidentKilobytes());
     std::fflush(stdout);

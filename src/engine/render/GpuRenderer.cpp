@@ -67,7 +67,7 @@ PixelRect KeptOf(const Texture& texture) {
 struct GpuUpload final : Texture::Upload, GpuRenderer::Resident {
     GpuUpload(const std::shared_ptr<SDL_Renderer>& renderer, std::unordered_set<GpuRenderer::Resident*>& residents,
               Resident resident, const Bitmap& pixels, SDL_TextureAccess access)
-        : Resident{resident.Owner, resident.Variant, resident.LastDrawn, 0, resident.LastDrawn},
+        : Resident{resident.Owner, resident.Variant, resident.LastDrawn, 0, resident.LastDrawn, resident.LastAsked},
           Renderer(renderer),
           Residents(residents),
           Handle(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, pixels.Width(), pixels.Height())),
@@ -368,9 +368,11 @@ void GpuRenderer::Anticipate(const Material& material) {
     if (!material.Source)
         return;
     // What a frame holds is still wanted, even where it is not drawn again, as under the stage's backdrop.
-    if (const auto& upload = material.Source->UploadOf(material.Variant))
-        dynamic_cast<GpuUpload&>(*upload).LastDrawn = _frame;
-    else
+    if (const auto& upload = material.Source->UploadOf(material.Variant)) {
+        auto& uploaded = dynamic_cast<GpuUpload&>(*upload);
+        uploaded.LastDrawn = _frame;
+        uploaded.LastAsked = Texture::AheadRound();
+    } else
         material.Source->PrepareAhead(material.Variant, *_workers);
 }
 
@@ -549,8 +551,10 @@ bool GpuRenderer::ForgetHalves() {
 
 void GpuRenderer::ReleaseUndrawn() {
     std::vector<Resident> undrawn;
+    // What a frame before asked for and did not present still bears the number of the frame under way: only what
+    // this drawing asked for is kept. A loading screen that stood still in its last frame otherwise stayed.
     for (const Resident* resident : _resident)
-        if (resident->LastDrawn != _frame)
+        if (resident->LastDrawn != _frame || resident->LastAsked != Texture::AheadRound())
             undrawn.push_back(*resident);
     for (const Resident& resident : undrawn)
         resident.Owner->Release(resident.Variant);
@@ -601,13 +605,14 @@ SDL_Texture* GpuRenderer::Resolve(Texture& texture, TextureVariant variant) {
         const auto access = texture.IsBlank() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
         const PixelRect kept = KeptOf(texture);
         upload = std::make_unique<GpuUpload>(
-            _renderer, _resident, Resident{&texture, variant, _frame},
+            _renderer, _resident, Resident{&texture, variant, _frame, 0, _frame, Texture::AheadRound()},
             kept == texture.Bounds() ? texture.Prepare(variant) : Bitmap(kept.Width, kept.Height), access);
         _uploadedUntrimmed += dynamic_cast<GpuUpload&>(*upload).Bytes;
         _uploadedThisFrame = true;
     }
     auto& uploaded = dynamic_cast<GpuUpload&>(*upload);
     uploaded.LastDrawn = _frame;
+    uploaded.LastAsked = Texture::AheadRound();
     for (const Texture::Patch& patch : texture.TakePatches()) {
         uploaded.Write(patch.Pixels, patch.X, patch.Y);
         uploaded.Settled = false;

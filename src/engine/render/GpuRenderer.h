@@ -50,6 +50,7 @@ public:
     Bitmap ReadPixels() override;
     /// Also frees, now and then, what has not been drawn for a while (see `SweepUndrawn`).
     void Present() override;
+    /// Lets go of every upload that the drawing under way did not ask for.
     void ReleaseUndrawn() override;
 
     /// A picture not drawn since the sweep before last, at least this long ago, is given up, to be decoded again if
@@ -81,6 +82,9 @@ public:
         size_t Bytes = 0;
         /// The frame in which it was uploaded.
         uint64_t Made = 0;
+        /// The drawing that last asked for it (`Texture::AheadRound`): a frame that is drawn but shows no change is
+        /// not presented, so it leaves `LastDrawn` at the number of the frame that comes next.
+        uint64_t LastAsked = 0;
     };
 
 private:

@@ -305,4 +305,43 @@ TEST_F(GpuRendererTest, HalvesThatNoNewSizeNeededGoSoonerThanPicturesNotDrawn) {
     EXPECT_EQ(small->Prepare({3, false}).At(0, 0), Green);
 }
 
+TEST_F(GpuRendererTest, OnceASceneIsGoneOnlyWhatTheDrawingUnderWayAskedForIsKept) {
+    if (!Renderer)
+        GTEST_SKIP() << "SDL cannot draw here: " << SDL_GetError();
+    const auto gone = Texture::From(Bitmap(8, 8, Red)), kept = Texture::From(Bitmap(8, 8, Blue));
+    const auto draw = [&](const std::shared_ptr<Texture>& texture) {
+        const Vertex corner{0, 0, {255, 255, 255, 255}, 0, 0};
+        const Quad quad{corner, corner, corner, corner};
+        Renderer->Draw({.Source = texture.get(), .Clip = Renderer->Screen()}, std::span(&quad, 1));
+    };
+    // As the stage draws, a round for each drawing: a loading screen over the scene behind it, presented.
+    const auto both = [&] {
+        Texture::NextAheadRound();
+        Renderer->Begin(nullptr, Grey);
+        draw(gone);
+        draw(kept);
+        Renderer->Present();
+    };
+    // The loading screen is gone: the frame draws what is left and lets go of the rest.
+    const auto leftAlone = [&] {
+        Texture::NextAheadRound();
+        Renderer->Begin(nullptr, Grey);
+        draw(kept);
+        Renderer->ReleaseUndrawn();
+        Renderer->Present();
+    };
+    both();
+    leftAlone();
+    EXPECT_FALSE(gone->IsUploaded());
+    EXPECT_TRUE(kept->IsUploaded());
+    // A frame that changed nothing holds both, and is neither drawn nor presented, before the scene goes.
+    both();
+    Texture::NextAheadRound();
+    Renderer->Anticipate({.Source = gone.get()});
+    Renderer->Anticipate({.Source = kept.get()});
+    leftAlone();
+    EXPECT_FALSE(gone->IsUploaded()) << "after a frame that stood still";
+    EXPECT_TRUE(kept->IsUploaded());
+}
+
 } // namespace
