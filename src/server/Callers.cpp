@@ -20,7 +20,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 /// An IPv4 address as IPv6 writes it, ::ffff:a.b.c.d, so that each address has one form. A port that a proxy may add,
-/// "a.b.c.d:port" or "[v6]:port", goes.
+/// "a.b.c.d:port" or "[v6]:port", goes, and so does the zone of a link-local address.
 std::optional<Bytes> Parse(std::string_view text) {
     text = Trimmed(text);
     if (text.starts_with('[')) {
@@ -31,7 +31,8 @@ std::optional<Bytes> Parse(std::string_view text) {
     } else if (std::ranges::count(text, ':') == 1) {
         text = text.substr(0, text.find(':'));
     }
-    const std::string address(text);
+    // A link-local address carries the zone of its link, "fe80::1%eth0", which names no caller apart.
+    const std::string address(text.substr(0, text.find('%')));
     Bytes bytes{};
     in_addr v4{};
     if (inet_pton(AF_INET, address.c_str(), &v4) == 1) {

@@ -25,6 +25,10 @@ TEST(Callers, AnAddressA64OrWhatATrustedProxyNamesIsTheCaller) {
                            // A whole /64 is one host's.
                            {"2001:db8:1:2:aaaa::1", {}, "2001:db8:1:2::/64"},
                            {"2001:db8:1:2:bbbb::9", {}, "2001:db8:1:2::/64"},
+                           // A neighbour on the link names itself by any address of fe80::/64, with its zone.
+                           {"fe80::1%eth0", {}, "fe80::/64"},
+                           {"fe80::fc:ff:fe00:9%2", {}, "fe80::/64"},
+                           {"10.0.0.1", {"fe80::5%eth0"}, "fe80::/64"},
                            // Anyone's header but a trusted proxy's is not read.
                            {"198.51.100.7", {"203.0.113.5"}, "198.51.100.7"},
                            {"10.0.0.1", {"203.0.113.5"}, "203.0.113.5"},
