@@ -58,6 +58,11 @@ constexpr size_t DirectMessagesPerPlayer = 250;
 /// and whom the player has not answered; an older one goes whole. A friend's or a mate's never counts among them, so
 /// strangers add at most so many full conversations to the profile answer, whatever they send.
 constexpr size_t StrangerRoomsPerPlayer = 20;
+/// Beside those, each player keeps the newest of their other conversations with real players, of friends, of team
+/// mates and those that the player answered, newest by their last line either way; an older one goes whole, and only
+/// for a newer one of these. Anyone can become a friend by an invite link, so this bounds what friends add to the
+/// profile answer.
+constexpr size_t FriendRoomsPerPlayer = 100;
 
 /// The desktop's social network and the links of invitations, which callers without a player reach too. Each
 /// caller, known by their address, makes so many a minute or an hour; more are refused with 429.

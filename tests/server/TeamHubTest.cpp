@@ -673,6 +673,56 @@ TEST_F(TeamHubTest, StrangersKeepSoManyConversationsWithAPlayerAndNeverPushOutAF
                                          (Limits::DirectMessageBytes + 128));
 }
 
+TEST_F(TeamHubTest, PlayersWhoBefriendAPlayerByItsInviteLinkKeepSoManyConversationsWithIt) {
+    namespace Limits = server::Limits;
+    const Player victim = Join("victim"), mate = Join("mate"), pal = Join("pal");
+    for (const Player* player : {&victim, &mate})
+        ASSERT_EQ(Call(*player, "JoinTeam", Json::Object({{"TeamId", Tamers}}))["result"]["result"], 1);
+    const std::string line = Format(R"({{"DmType":1,"Message":{{"Message":"{}"}},"Gift":[]}})",
+                                    std::string(Limits::DirectMessageBytes - 60, 'x'));
+    const auto send = [&](const Player& from, const Player& to) {
+        ASSERT_TRUE(
+            Call(from, "SendDm", Json::Object({{"ToUserId", to.UserId}, {"Content", line}}))["success"].TryBool());
+    };
+    const auto befriend = [&](const Player& newcomer) {
+        const Json link = Json::Object(
+            {{"Link", "http://127.0.0.1/s/" + victim.UserId + "&inv_reason=0"}, {"NewUser", true}, {"InvReason", 0}});
+        ASSERT_TRUE(Json::Parse(Put(newcomer, "/api/firebase/accept/", link).Body)["Success"].TryBool());
+    };
+    befriend(pal);
+    send(mate, victim);
+    send(pal, victim);
+
+    // Any new player can open the victim's link, which befriends them: these fill a conversation each.
+    constexpr size_t Newcomers = Limits::FriendRoomsPerPlayer + 20;
+    std::vector<Player> newcomers;
+    for (size_t index = 0; index < Newcomers; ++index) {
+        if (index == Newcomers / 4)
+            send(victim, pal);
+        newcomers.push_back(Join(Format("newcomer{}", index)));
+        befriend(newcomers.back());
+        for (size_t number = 0; number < Limits::DirectMessagesPerRoom; ++number)
+            send(newcomers.back(), victim);
+    }
+    const Player stranger = Join("stranger");
+    send(stranger, victim);
+
+    const server::Answer answer = Server.Handle(
+        {"GET", "/api/profiles/", {{"X-Spinner-MpId", victim.Device}, {server::Players::SecretHeader, victim.Secret}}});
+    const Json rooms = Json::Parse(answer.Body)["DmRooms"];
+    std::map<std::string, size_t> lines;
+    for (const Json& room : rooms.Items())
+        lines[room["Members"][1].TryString()] = room["History"].Size();
+    EXPECT_EQ(lines.size(), Limits::FriendRoomsPerPlayer + 1);
+    EXPECT_EQ(lines[pal.UserId], 2u) << "the victim's answer kept the pal's conversation fresh";
+    EXPECT_EQ(lines[stranger.UserId], 1u) << "a stranger's pushes out no friend's";
+    EXPECT_FALSE(lines.contains(mate.UserId)) << "the oldest went for newer ones";
+    for (size_t index = Newcomers + 1 - Limits::FriendRoomsPerPlayer; index < Newcomers; ++index)
+        EXPECT_EQ(lines[newcomers[index].UserId], Limits::DirectMessagesPerRoom) << "the newest stay whole: " << index;
+    EXPECT_LE(rooms.ToText().size(),
+              (Limits::FriendRoomsPerPlayer * Limits::DirectMessagesPerRoom + 2) * (Limits::DirectMessageBytes + 128));
+}
+
 TEST_F(TeamHubTest, ScriptedPlayersInviteALonerAskToJoinALeadersTeamAndTakeUpAnInvitation) {
     Server.Change([](server::Backend& backend) {
         server::Peers::Command(backend, {"TeamInvite", "Accept", 20});

@@ -31,21 +31,33 @@ std::string RequireContent(const Json& request) {
     return content;
 }
 
-/// A real player keeps the newest conversations of real strangers who wrote to them unanswered; the older go whole.
-/// Friends and team mates are no strangers, and what the player writes makes a conversation theirs.
-void TrimStrangers(Backend& backend, const std::string& player) {
+/// A real player keeps the newest conversations of real strangers who wrote to them unanswered, and apart from those
+/// the newest of the other real players who wrote to them: friends, team mates and those the player answered, the
+/// newest by the last line of either. The older go whole. So a stranger's never pushes out a friend's, and what real
+/// players add to the profile answer is bounded, whoever befriends the player.
+void TrimRooms(Backend& backend, const std::string& player) {
     for (const Json& room : backend.Store.Query(R"(
-            SELECT from_id AS other, max(id) AS newest FROM direct_messages AS m
-            WHERE to_id = ?1 AND from_id NOT IN (SELECT user_id FROM people)
-                AND NOT EXISTS (SELECT 1 FROM direct_messages WHERE from_id = ?1 AND to_id = m.from_id)
-                AND NOT EXISTS (SELECT 1 FROM friend_links WHERE accepted <> 0
-                    AND ((from_id = ?1 AND to_id = m.from_id) OR (from_id = m.from_id AND to_id = ?1)))
-                AND NOT EXISTS (SELECT 1 FROM team_members AS mine JOIN team_members AS theirs USING (team_id)
-                    WHERE mine.user_id = ?1 AND theirs.user_id = m.from_id
-                        AND mine.role BETWEEN 2 AND 4 AND theirs.role BETWEEN 2 AND 4)
-            GROUP BY from_id ORDER BY newest DESC LIMIT -1 OFFSET ?2)",
-                                                {player, static_cast<int64_t>(Limits::StrangerRoomsPerPlayer)}))
-        backend.Store.Query("DELETE FROM direct_messages WHERE from_id = ? AND to_id = ?", {room["other"], player});
+            WITH rooms AS (
+                SELECT from_id AS other, max(id) AS received FROM direct_messages
+                WHERE to_id = ?1 AND from_id NOT IN (SELECT user_id FROM people) GROUP BY from_id),
+            ranked AS (
+                SELECT other, max(received, coalesce(
+                        (SELECT max(id) FROM direct_messages WHERE from_id = ?1 AND to_id = other), 0)) AS newest,
+                    EXISTS (SELECT 1 FROM direct_messages WHERE from_id = ?1 AND to_id = other)
+                    OR EXISTS (SELECT 1 FROM friend_links WHERE accepted <> 0
+                        AND ((from_id = ?1 AND to_id = other) OR (from_id = other AND to_id = ?1)))
+                    OR EXISTS (SELECT 1 FROM team_members AS mine JOIN team_members AS theirs USING (team_id)
+                        WHERE mine.user_id = ?1 AND theirs.user_id = other
+                            AND mine.role BETWEEN 2 AND 4 AND theirs.role BETWEEN 2 AND 4) AS known
+                FROM rooms)
+            SELECT other FROM (
+                SELECT other, known, row_number() OVER (PARTITION BY known ORDER BY newest DESC) AS place FROM ranked)
+            WHERE place > CASE WHEN known THEN ?3 ELSE ?2 END)",
+                                                {player, static_cast<int64_t>(Limits::StrangerRoomsPerPlayer),
+                                                 static_cast<int64_t>(Limits::FriendRoomsPerPlayer)}))
+        backend.Store.Query("DELETE FROM direct_messages WHERE (from_id = ?1 AND to_id = ?2) OR (from_id = ?2 AND "
+                            "to_id = ?1)",
+                            {room["other"], player});
 }
 
 /// Each conversation keeps its own newest lines, and each player the newest that they answer for: those they sent, and
@@ -65,7 +77,7 @@ void Trim(Backend& backend, const std::string& from, const std::string& to) {
             ORDER BY id DESC LIMIT -1 OFFSET ?2))",
                         {owner, static_cast<int64_t>(Limits::DirectMessagesPerPlayer)});
     if (!World::IsScripted(backend, from) && !World::IsScripted(backend, to))
-        TrimStrangers(backend, to);
+        TrimRooms(backend, to);
 }
 
 } // namespace
