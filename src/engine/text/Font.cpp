@@ -1,6 +1,7 @@
 #include "engine/text/Font.h"
 
 #include "engine/base/Format.h"
+#include "engine/text/KerningLibrary.h"
 #include "engine/text/KerningTable.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include <SDL_ttf.h>
 #include <fcntl.h>
 #include <freetype/freetype.h>
 #include <ft2build.h>
@@ -179,8 +179,9 @@ struct Font::Face {
 
     ~Face() {
         if (Kerning) {
-            TTF_CloseFont(Kerning);
-            TTF_Quit();
+            const KerningLibrary& ttf = KerningLibrary::Load();
+            ttf.CloseFont(Kerning);
+            ttf.Quit();
         }
         FT_Done_Face(Handle);
         FT_Done_FreeType(Library);
@@ -209,21 +210,22 @@ struct Font::Face {
         return static_cast<int>((FT_MulFix(Handle->ascender, Handle->size->metrics.y_scale) + 63) >> 6);
     }
 
-    /// The face that kerns pairs, opened at the measuring size when first needed.
+    /// The face that kerns pairs, opened at the measuring size when first needed, and with it the library.
     TTF_Font* Kerner() {
         if (Kerning)
             return Kerning;
+        const KerningLibrary& ttf = KerningLibrary::Load();
         SDL_RWops* file = FileStream::Open(Path);
-        if (TTF_Init() != 0) {
+        if (ttf.Init() != 0) {
             SDL_RWclose(file);
-            Fail("Cannot start the kerning library: {}", TTF_GetError());
+            Fail("Cannot start the kerning library: {}", SDL_GetError());
         }
-        Kerning = TTF_OpenFontRW(file, 1, MeasuringSize);
+        Kerning = ttf.OpenFontRW(file, 1, MeasuringSize);
         if (!Kerning) {
-            TTF_Quit();
-            Fail("Cannot read the font {}: {}", Path, TTF_GetError());
+            ttf.Quit();
+            Fail("Cannot read the font {}: {}", Path, SDL_GetError());
         }
-        TTF_SetFontHinting(Kerning, TTF_HINTING_NONE);
+        ttf.SetFontHinting(Kerning, TTF_HINTING_NONE);
         return Kerning;
     }
 

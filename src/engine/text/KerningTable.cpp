@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
+#include "engine/text/KerningLibrary.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include <SDL_ttf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,7 +76,7 @@ int WidthBetweenBars(TTF_Font* font, std::u32string_view codes) {
         Utf8::Append(text, code);
     text += '|';
     int width = 0;
-    TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
+    KerningLibrary::Load().SizeUTF8(font, text.c_str(), &width, nullptr);
     return width;
 }
 
@@ -95,13 +95,14 @@ int KerningTable::Measure(TTF_Font* font, char32_t left, char32_t right) {
 
 std::string KerningTable::MeasuredBy() {
     // The library tells the version of the one below it only once it has started.
-    if (TTF_Init() != 0)
-        Fail("Cannot start the font library: {}", TTF_GetError());
-    const SDL_version ttf = *TTF_Linked_Version();
+    const KerningLibrary& library = KerningLibrary::Load();
+    if (library.Init() != 0)
+        Fail("Cannot start the font library: {}", SDL_GetError());
+    const SDL_version ttf = *library.LinkedVersion();
     int shaping[3] = {}, outlines[3] = {};
-    TTF_GetHarfBuzzVersion(&shaping[0], &shaping[1], &shaping[2]);
-    TTF_GetFreeTypeVersion(&outlines[0], &outlines[1], &outlines[2]);
-    TTF_Quit();
+    library.GetHarfBuzzVersion(&shaping[0], &shaping[1], &shaping[2]);
+    library.GetFreeTypeVersion(&outlines[0], &outlines[1], &outlines[2]);
+    library.Quit();
     return Format("SDL_ttf {}.{}.{}, HarfBuzz {}.{}.{}, FreeType {}.{}.{}", ttf.major, ttf.minor, ttf.patch, shaping[0],
                   shaping[1], shaping[2], outlines[0], outlines[1], outlines[2]);
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +36,16 @@ std::string Wav(uint32_t rate, uint16_t channels, size_t samples) {
     put(dataSize, 4);
     for (size_t i = 0; i < samples; ++i)
         put(static_cast<uint32_t>(i * 16), 2);
+    return wav;
+}
+
+/// The same, of one sample over and over.
+std::string Steady(int16_t sample, size_t samples) {
+    std::string wav = Wav(32000, 1, samples);
+    for (size_t i = 0; i < samples; ++i) {
+        wav[44 + 2 * i] = static_cast<char>(sample & 0xFF);
+        wav[44 + 2 * i + 1] = static_cast<char>(static_cast<uint16_t>(sample) >> 8);
+    }
     return wav;
 }
 
@@ -70,7 +79,7 @@ TEST(AudioDeviceTest, HoldsItsThreadStillWhileNothingSounds) {
         GTEST_SKIP() << "No audio device here: " << SDL_GetError();
     // Counts the buffers that the device's thread fills.
     static std::atomic<int> filled;
-    Mix_SetPostMix([](void*, Uint8*, int) { ++filled; }, nullptr);
+    device->Listen([](const int16_t*, int) { ++filled; });
     const auto buffersIn = [](int milliseconds) {
         const int before = filled;
         SDL_Delay(milliseconds);
@@ -94,7 +103,6 @@ TEST(AudioDeviceTest, HoldsItsThreadStillWhileNothingSounds) {
     device->Stop(0);
     device->RestWhileSilent();
     EXPECT_TRUE(device->IsResting());
-    Mix_SetPostMix(nullptr, nullptr);
 }
 
 TEST(AudioDeviceTest, PlaysAStreamedClipFromItsFileSampleForSampleAndLoopsIt) {
@@ -116,17 +124,14 @@ TEST(AudioDeviceTest, PlaysAStreamedClipFromItsFileSampleForSampleAndLoopsIt) {
     // What the device mixes, at full volume and with no other channel, is the file's samples as they are.
     static std::mutex lock;
     static std::vector<int16_t> heard;
-    Mix_SetPostMix(
-        [](void*, Uint8* buffer, int bytes) {
-            const std::scoped_lock held(lock);
-            const auto* samples = reinterpret_cast<const int16_t*>(buffer);
-            heard.insert(heard.end(), samples, samples + bytes / 2);
-        },
-        nullptr);
+    device->Listen([](const int16_t* samples, int count) {
+        const std::scoped_lock held(lock);
+        heard.insert(heard.end(), samples, samples + count);
+    });
     device->Play(0, clip, true, 1);
     SDL_Delay(300);
     device->Stop(0);
-    Mix_SetPostMix(nullptr, nullptr);
+    device->Listen(nullptr);
     EXPECT_EQ(device->ConvertedBytes(), 0u);
 
     // The ramp rises by 16 a sample from 0 to 47984 (read as signed), and comes round again.
@@ -153,4 +158,55 @@ TEST(AudioDeviceTest, PlaysAStreamedClipFromItsFileSampleForSampleAndLoopsIt) {
     device->Play(1, AudioClip::Streamed("other", path, other.substr(0, AudioClip::HeaderSize), other.size()), false, 1);
     EXPECT_GE(device->ConvertedBytes(), 32000u * 2 * 9 / 10);
     device->Stop(1);
+}
+
+TEST(AudioDeviceTest, MixesTheChannelsAtTheirVolumesAndPausesThem) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    const std::unique_ptr<AudioDevice> device = AudioDevice::Open();
+    if (!device)
+        GTEST_SKIP() << "No audio device here: " << SDL_GetError();
+    // The samples of the last buffer mixed, as a set.
+    static std::mutex lock;
+    static std::vector<int16_t> last;
+    device->Listen([](const int16_t* samples, int count) {
+        const std::scoped_lock held(lock);
+        last.assign(samples, samples + count);
+        std::ranges::sort(last);
+        last.erase(std::unique(last.begin(), last.end()), last.end());
+    });
+    const auto heard = [] {
+        SDL_Delay(150);
+        const std::scoped_lock held(lock);
+        return last;
+    };
+    const auto loud = std::make_shared<const AudioClip>("loud", Steady(30000, 32000));
+    const auto soft = std::make_shared<const AudioClip>("soft", Steady(2000, 32000));
+    device->Play(0, soft, true, 1);
+    device->Play(1, soft, true, 0.5f);
+    EXPECT_EQ(heard(), std::vector<int16_t>{3000});
+    device->SetVolume(1, 0);
+    EXPECT_EQ(heard(), std::vector<int16_t>{2000});
+
+    // Held within the samples' range.
+    device->Play(1, loud, true, 1);
+    device->Play(2, loud, true, 1);
+    EXPECT_EQ(heard(), std::vector<int16_t>{32767});
+
+    // Paused, every channel is silent, and takes up where it was; a clip played meanwhile sounds.
+    device->SetPaused(true);
+    EXPECT_EQ(heard(), std::vector<int16_t>{0});
+    device->Play(3, soft, true, 1);
+    EXPECT_EQ(heard(), std::vector<int16_t>{2000});
+    device->Stop(3);
+    device->SetPaused(false);
+    EXPECT_EQ(heard(), std::vector<int16_t>{32767});
+
+    // A clip played once is over after its samples, and its channel with it.
+    device->Stop(0);
+    device->Stop(1);
+    device->Stop(2);
+    device->Play(0, std::make_shared<const AudioClip>("short", Steady(2000, 800)), false, 1);
+    EXPECT_EQ(heard(), std::vector<int16_t>{0});
+    device->RestWhileSilent();
+    EXPECT_TRUE(device->IsResting());
 }
