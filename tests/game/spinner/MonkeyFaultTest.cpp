@@ -1,0 +1,71 @@
+// Played in 12 shards
+#include "data/Library.h"
+#include "engine/base/Parse.h"
+#include "game/boardgame/BoardGameRecords.h"
+#include "tests/support/Scenario.h"
+
+#include <gmock/gmock.h>
+#include <regex>
+
+/// Every roll of every board brings that item, an attack or a raid, whichever board and roll the player is at.
+SCENARIO_COMMAND("test-board-brings ITEM") {
+    const auto item = ParseEnum<BoardTileItemType>(line.Text(0));
+    if (!item)
+        Fail("there is no item {}", line.Text(0));
+    for (const auto& row : scenario.Get<Library>().GetAll<BoardGameSpinData, BoardSpinDataGetter>()) {
+        row->ItemType = *item;
+        row->ItemId = 1;
+    }
+}
+
+namespace {
+
+/// The second layer's kinds of player that scripts/monkey plays, each with the main screen's game it plays.
+struct Kind {
+    const char* Name;
+    const char* Start;
+    const char* Mechanic;
+    /// What leads the player to an attack or a raid soon after every start.
+    const char* Offense;
+};
+
+constexpr const char* Board = "test-board-brings {0}";
+
+constexpr Kind Kinds[] = {
+    {"slots", "timed-events on\nmain-mechanic Spinner\nstart\n", "slot machine", "spinner-next-spin {0} {0} {0} once"},
+    {"cards", "main-mechanic Cards\nstart\n", "card dealer", "cards-next-spin {0} {0} {0}"},
+    {"board", "server-groups board_game\ntimed-events on\nmain-mechanic BoardGame\nstart\n", "board game", Board},
+    {"slots_in_group", "server-groups board_game\ntimed-events on\nmain-mechanic Spinner\nstart\nopen Spinner\n",
+     "slot machine", "spinner-next-spin {0} {0} {0} once"},
+    {"cards_again", "main-mechanic Cards\nstart\nopen Cards\n", "card dealer", "cards-next-spin {0} {0} {0}"},
+    {"board_outside", "timed-events on\nmain-mechanic BoardGame\nstart\n", "board game", Board},
+};
+constexpr int Seeds = 6;
+constexpr int Frames = 3000;
+
+class MonkeyFault : public testing::TestWithParam<std::tuple<Kind, int>> {};
+
+TEST_P(MonkeyFault, IsReportedAndTheSameSeedIsCleanWithoutIt) {
+    const auto& [kind, seed] = GetParam();
+    const std::string monkey = Format("monkey {} {}\n", seed, Frames);
+    // Odd seeds meet an attack, even ones a raid.
+    const std::string offense = fmt::format(fmt::runtime(kind.Offense), seed % 2 == 1 ? "Attack" : "Raid");
+    const std::string start = Format("server-in-data-folder\nmonkey-on-start \"{}\"\n{}", offense, kind.Start);
+    // Just before the start: `timed-events` sets the next start's bindings afresh.
+    std::string planted = start;
+    planted.insert(planted.find("start\n"), "test-plant-mechanic-fault\n");
+    const std::string report = Scenario::Outcome(planted + monkey);
+    EXPECT_THAT(report, testing::HasSubstr(Format("a dead end: the {} does not answer its own button", kind.Mechanic)));
+    std::smatch frame;
+    ASSERT_TRUE(std::regex_search(report, frame, std::regex("was at frame (\\d+)"))) << report;
+    EXPECT_LE(std::stoi(frame[1]), Frames) << report;
+    fmt::print("The planted fault of {} seed {} is reported at frame {}\n", kind.Name, seed, frame[1].str());
+    EXPECT_EQ(Scenario::Outcome(start + monkey), "passed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MonkeyFault, testing::Combine(testing::ValuesIn(Kinds), testing::Range(1, Seeds + 1)),
+                         [](const auto& info) {
+                             return Format("{}_{}", std::get<0>(info.param).Name, std::get<1>(info.param));
+                         });
+
+} // namespace
