@@ -1,6 +1,9 @@
 // Played in 12 shards
 #include "data/Library.h"
 #include "engine/base/Parse.h"
+#include "game/attack/AttackService.h"
+#include "game/attack/RaidService.h"
+#include "game/boardgame/BoardGameEventService.h"
 #include "game/boardgame/BoardGameRecords.h"
 #include "tests/support/Scenario.h"
 
@@ -16,6 +19,18 @@ SCENARIO_COMMAND("test-board-brings ITEM") {
         row->ItemType = *item;
         row->ItemId = 1;
     }
+    // A board that is laid out already places its items again.
+    BoardGameEventService& board = scenario.Get<BoardGameEventService>();
+    board.CalculateBoardItems();
+    board.UpdateBoardItems();
+}
+
+/// An attack or a raid starts, as one that the board brings outside its group does.
+SCENARIO_COMMAND("test-start-offense Attack|Raid") {
+    if (line.Text(0) == "Raid")
+        scenario.Get<RaidService>().StartRaid(false);
+    else
+        scenario.Get<AttackService>().StartAttackWhenReady(SpinResultType::Attack);
 }
 
 namespace {
@@ -38,7 +53,7 @@ constexpr Kind Kinds[] = {
     {"slots_in_group", "server-groups board_game\ntimed-events on\nmain-mechanic Spinner\nstart\nopen Spinner\n",
      "slot machine", "spinner-next-spin {0} {0} {0} once"},
     {"cards_again", "main-mechanic Cards\nstart\nopen Cards\n", "card dealer", "cards-next-spin {0} {0} {0}"},
-    {"board_outside", "timed-events on\nmain-mechanic BoardGame\nstart\n", "board game", Board},
+    {"board_outside", "timed-events on\nmain-mechanic BoardGame\nstart\n", "board game", "test-start-offense {0}"},
 };
 constexpr int Seeds = 6;
 constexpr int Frames = 3000;

@@ -812,12 +812,12 @@ private:
                _scenario.IsOpen(UiBlueprintType::AttackTarget);
     }
 
-    /// The game is at rest, neither playing nor holding the taps back, and the player can pay for a spin or a deal:
-    /// its button must answer a tap by setting it going.
+    /// The game is at rest, neither playing nor holding the taps back nor playing on by itself, and the player can
+    /// pay for a spin or a deal: its button must answer a tap by setting it going.
     bool IsAtRest() {
         MainMechanicService& mechanic = _scenario.Get<MainMechanicService>();
         if (_scenario.Get<InteractionMutex>().IsLocked() || !mechanic.IsIdleState() || mechanic.IsSpinning() ||
-            mechanic.EventAnimationInProgress())
+            mechanic.EventAnimationInProgress() || mechanic.AutoSpin())
             return false;
         if (mechanic.GetMechanic() == MechanicType::BoardGame)
             return _scenario.Balance(CurrencyType::Rolls) > 0;
@@ -830,7 +830,9 @@ private:
     /// the lock lets go, for as long as the game's longest animation; a game at rest, its lock free, must answer one
     /// of its first taps.
     void TapOwnButton(const Mechanic& mechanic, SceneObject* button) {
-        if (IsOffenseUnderWay())
+        // While the game plays on by itself its button is not heard, as the dealer's cards are not: that play's own
+        // button stops it.
+        if (IsOffenseUnderWay() || _scenario.Get<MainMechanicService>().AutoSpin())
             return;
         constexpr int AnswerFrames = 3 * TestRig::FramesPerSecond;
         constexpr int TapsAtRest = 3;
@@ -855,7 +857,7 @@ private:
             const InteractionMutex& lock = _scenario.Get<InteractionMutex>();
             while (lock.IsLocked() && Now() - tapped <= longest)
                 Run(1);
-            if (TappableNamed(own) != button || IsOffenseUnderWay())
+            if (TappableNamed(own) != button || IsOffenseUnderWay() || _scenario.Get<MainMechanicService>().AutoSpin())
                 return;
             if (Now() - tapped > longest)
                 Fail("a dead end: the {} does not answer its own button {}: a tap set nothing going, opened nothing "
