@@ -1,10 +1,14 @@
 // Played in 12 shards
+// The monkey proves what it plays: a fault planted on purpose in each second-layer kind's own game is reported within
+// the frames of a short run, on every seed, and the same seeds play clean without it.
 #include "data/Library.h"
 #include "engine/base/Parse.h"
+#include "engine/di/Container.h"
 #include "game/attack/AttackService.h"
 #include "game/attack/RaidService.h"
 #include "game/boardgame/BoardGameEventService.h"
 #include "game/boardgame/BoardGameRecords.h"
+#include "shell/mechanic/MechanicFault.h"
 #include "tests/support/Scenario.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +29,17 @@ SCENARIO_COMMAND("test-board-brings ITEM") {
     board.UpdateBoardItems();
 }
 
+/// From the next start on: once an attack or a raid has ended, the slot machine, the dealer and the board refuse
+/// their own button. Set after `timed-events`, which sets the next start's bindings afresh.
+SCENARIO_COMMAND("test-plant-mechanic-fault") {
+    auto before = scenario.Options.Overrides;
+    scenario.Options.Overrides = [before](Container& project) {
+        if (before)
+            before(project);
+        project.BindInstance(std::make_shared<MechanicFaultSwitch>(MechanicFaultSwitch{.RefusesAfterOffense = true}));
+    };
+}
+
 /// An attack or a raid starts, as one that the board brings outside its group does.
 SCENARIO_COMMAND("test-start-offense Attack|Raid") {
     if (line.Text(0) == "Raid")
@@ -35,7 +50,7 @@ SCENARIO_COMMAND("test-start-offense Attack|Raid") {
 
 namespace {
 
-/// The second layer's kinds of player that scripts/monkey plays, each with the main screen's game it plays.
+/// The second layer's kinds of player, as scripts/monkey starts them, each with the main screen's game it plays.
 struct Kind {
     const char* Name;
     const char* Start;
@@ -68,7 +83,7 @@ TEST_P(MonkeyFault, IsReportedAndTheSameSeedIsCleanWithoutIt) {
     const std::string start = Format("server-in-data-folder\nmonkey-on-start \"{}\"\n{}", offense, kind.Start);
     // Just before the start: `timed-events` sets the next start's bindings afresh.
     std::string planted = start;
-    planted.insert(planted.find("start\n"), "test-plant-mechanic-fault\n");
+    planted.insert(planted.find("\nstart\n") + 1, "test-plant-mechanic-fault\n");
     const std::string report = Scenario::Outcome(planted + monkey);
     EXPECT_THAT(report, testing::HasSubstr(Format("a dead end: the {} does not answer its own button", kind.Mechanic)));
     std::smatch frame;

@@ -1,5 +1,3 @@
-#include "engine/di/Container.h"
-#include "shell/mechanic/MechanicFault.h"
 #include "tests/support/Scenario.h"
 #include "ui/windows/InteractionMutex.h"
 
@@ -8,17 +6,6 @@
 /// As a spin whose attack never starts keeps it: the interface's lock is never let go.
 SCENARIO_COMMAND("test-hold-the-lock-forever") {
     scenario.Get<InteractionMutex>().Acquire("test", 1e9f);
-}
-
-/// From the next start on: once an attack or a raid has ended, the slot machine, the dealer and the board refuse
-/// their own button.
-SCENARIO_COMMAND("test-plant-mechanic-fault") {
-    auto before = scenario.Options.Overrides;
-    scenario.Options.Overrides = [before](Container& project) {
-        if (before)
-            before(project);
-        project.BindInstance(std::make_shared<MechanicFaultSwitch>(MechanicFaultSwitch{.RefusesAfterOffense = true}));
-    };
 }
 
 namespace {
