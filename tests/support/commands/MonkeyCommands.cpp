@@ -649,6 +649,10 @@ private:
                                               "AltFooter/Roll", "BoardGame/Footer/Roll"};
         if (!_scenario.IsLoaded())
             return nullptr;
+        // Over the building, the window of the main screen's own game is home.
+        if (const std::optional<Mechanic> mechanic = MainMechanic())
+            if (SceneObject* own = TappableNamed(mechanic->Button))
+                return own;
         const Look look(_scenario);
         const Sight sight(_scenario);
         for (const std::string_view home : Homes)
@@ -806,6 +810,22 @@ private:
         TapOwnButton(*mechanic, button);
     }
 
+    /// Why the game may not be at rest, for a report.
+    std::string MechanicState() {
+        MainMechanicService& mechanic = _scenario.Get<MainMechanicService>();
+        std::string state = Format("idle {}, playing {}, animating an event {}, playing on by itself {}, lock {}",
+                                   mechanic.IsIdleState(), mechanic.IsSpinning(), mechanic.EventAnimationInProgress(),
+                                   mechanic.AutoSpin(), _scenario.Get<InteractionMutex>().IsLocked());
+        if (mechanic.GetMechanic() == MechanicType::BoardGame)
+            state += Format(", the board's phase {}, {} rolls",
+                            ToString(_scenario.Get<BoardGameEventService>().CurrentBoardState()),
+                            _scenario.Balance(CurrencyType::Rolls));
+        else
+            state += Format(", {} spins at a bet of {}", _scenario.Balance(CurrencyType::Energy),
+                            _scenario.Get<SpinBetService>().GetBetValue(SpinnerType::Regular));
+        return state;
+    }
+
     /// An attack or a raid holds the main screen's game, which its window may leave in sight, until it is played.
     bool IsOffenseUnderWay() const {
         return _scenario.IsOpen(UiBlueprintType::AltRaid) || _scenario.IsOpen(UiBlueprintType::AlAttackWindow) ||
@@ -861,8 +881,8 @@ private:
                 return;
             if (Now() - tapped > longest)
                 Fail("a dead end: the {} does not answer its own button {}: a tap set nothing going, opened nothing "
-                     "and spent nothing, for {:.0f} s",
-                     mechanic.Name, own, (Now() - tapped).TotalSeconds());
+                     "and spent nothing, for {:.0f} s ({})",
+                     mechanic.Name, own, (Now() - tapped).TotalSeconds(), MechanicState());
         }
     }
 
@@ -873,7 +893,8 @@ private:
         if (!_homeOpened)
             return ComeHomeAfterStart();
         if (!_scenario.IsOpen(home.Window))
-            return OpenHome("its window was closed");
+            return OpenHomeAgain(home);
+        _homeClosedSince.reset();
         if (IsOffenseUnderWay()) {
             Note("play the attack or the raid: " + StepBack(2));
             return;
@@ -917,7 +938,25 @@ private:
             OpenHome("the game has started");
     }
 
+    /// A window that the game closed, as it does for an attack, it opens again itself: the player opens it again
+    /// only from the main screen, with no level and no part of the board left open, once the game has been calm for
+    /// a while without it.
+    void OpenHomeAgain(const Mechanic& home) {
+        constexpr double CalmSeconds = 5;
+        const bool calm = !IsOffenseUnderWay() && !_scenario.Get<InteractionMutex>().IsLocked() &&
+                          _scenario.Get<MainMechanicService>().IsIdleState() &&
+                          !_scenario.IsOpen(UiBlueprintType::Pairtile) &&
+                          !_scenario.IsOpen(UiBlueprintType::BoardScene) && TappableNamed("HomeButton");
+        if (!calm || !_homeClosedSince)
+            _homeClosedSince = Now();
+        if (calm && Now() - *_homeClosedSince >= TimeSpan::FromSeconds(CalmSeconds))
+            return OpenHome("its window was closed");
+        Note("wait for the " + std::string(home.Name) + "'s window");
+        Run(Between(10, 60));
+    }
+
     void OpenHome(std::string_view why) {
+        _homeClosedSince.reset();
         _homeOpened = true;
         const MechanicType type = _scenario.Get<MainMechanicService>().GetMechanic();
         const Mechanic home = MechanicOf(type);
@@ -1105,6 +1144,8 @@ private:
     Played _played;
     /// Since the last start: the player's own game was opened, and its spins are heard.
     bool _homeOpened = false;
+    /// Since when the game has been calm without the window of its own game.
+    std::optional<TimeSpan> _homeClosedSince;
     bool _listening = false;
     bool _startPlayed = false;
     bool _homeInSight = false;
