@@ -939,17 +939,14 @@ private:
     }
 
     /// A window that the game closed, as it does for an attack, it opens again itself: the player opens it again
-    /// only from the main screen, with no level and no part of the board left open, once the game has been calm for
-    /// a while without it.
+    /// a while later, and only from the main screen, with no level open and the game calm.
     void OpenHomeAgain(const Mechanic& home) {
-        constexpr double CalmSeconds = 5;
-        const bool calm = !IsOffenseUnderWay() && !_scenario.Get<InteractionMutex>().IsLocked() &&
-                          _scenario.Get<MainMechanicService>().IsIdleState() &&
-                          !_scenario.IsOpen(UiBlueprintType::Pairtile) &&
-                          !_scenario.IsOpen(UiBlueprintType::BoardScene) && TappableNamed("HomeButton");
-        if (!calm || !_homeClosedSince)
+        constexpr double WaitSeconds = 2;
+        if (!_homeClosedSince)
             _homeClosedSince = Now();
-        if (calm && Now() - *_homeClosedSince >= TimeSpan::FromSeconds(CalmSeconds))
+        const bool calm = !IsOffenseUnderWay() && !_scenario.Get<InteractionMutex>().IsLocked() &&
+                          !_scenario.IsOpen(UiBlueprintType::Pairtile) && TappableNamed("PlayLevel");
+        if (calm && Now() - *_homeClosedSince >= TimeSpan::FromSeconds(WaitSeconds))
             return OpenHome("its window was closed");
         Note("wait for the " + std::string(home.Name) + "'s window");
         Run(Between(10, 60));
@@ -1144,7 +1141,7 @@ private:
     Played _played;
     /// Since the last start: the player's own game was opened, and its spins are heard.
     bool _homeOpened = false;
-    /// Since when the game has been calm without the window of its own game.
+    /// Since when the window of the player's own game has been closed.
     std::optional<TimeSpan> _homeClosedSince;
     bool _listening = false;
     bool _startPlayed = false;
