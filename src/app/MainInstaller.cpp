@@ -94,6 +94,7 @@ class GoToTreeOfLifeSubtask;
 class HintToSpinSubtask;
 class IntroSubtask;
 class MainMechanicService;
+class MechanicFault;
 class ModelSceneService;
 class MultiplierViewDataHelper;
 class OutOfControllerHelper;
@@ -218,6 +219,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<AlertService>().SelfOnly();
     container.Bind<PopupHistoryService>();
     container.Bind<MainMechanicService>();
+    container.Bind<MechanicFault>();
     container.Bind<PlayerExperienceService>();
     container.Bind<StoryService>();
     container.Bind<StoryCharacterVisuals>();

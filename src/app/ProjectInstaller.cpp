@@ -95,6 +95,7 @@ class MatchCardService;
 class MatchRules;
 class MatchSpecialService;
 struct MainMechanicSettings;
+struct MechanicFaultSwitch;
 class NewbieOfferSettings;
 class NewsletterController;
 class NewsletterControllerSettings;
@@ -206,6 +207,7 @@ void BindSettings(Container& container) {
     container.Bind<AccountOverrideSettings>();
     container.Bind<SonderSettings>();
     container.Bind<MainMechanicSettings>();
+    container.Bind<MechanicFaultSwitch>();
     container.Bind<FreeGiftSettings>();
     container.Bind<TolServiceSettings>();
 

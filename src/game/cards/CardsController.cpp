@@ -41,6 +41,7 @@
 #include "shell/events/EventSignals.h"
 #include "shell/kinds/TournamentEnums.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "shell/mechanic/MechanicFault.h"
 #include "shell/sections/SwipeService.h"
 #include "shell/signals/OffenseSignals.h"
 #include "ui/anim/AnimationSignals.h"
@@ -180,7 +181,7 @@ void CardsController::PressedSpin(const CardItemViewData& card) {
 }
 
 bool CardsController::Spin(int cardIndex) {
-    if (_state.CardDealer.Status != CardDealerStatus::Idle || _spinsPaused)
+    if (_state.CardDealer.Status != CardDealerStatus::Idle || _spinsPaused || _fault->Refuses())
         return false;
     // Only the checks of the deal before, dealing on by itself, still hold the lock here: that deal is over, and this
     // one holds the lock with a deadline of its own. Under the first deal's half a minute the lock let go in the

@@ -33,6 +33,7 @@ class InteractionMutex;
 class InvitesAcceptedBonusController;
 class Library;
 class MainMechanicService;
+class MechanicFault;
 class PiggyBankService;
 class PlayerCurrencyService;
 class Random;
@@ -182,6 +183,7 @@ private:
 
     Inject<AdController> _adController;
     Inject<SlotSpinResultDealer> _dealer;
+    Inject<MechanicFault> _fault;
     Inject<Tutorial> _tutorial;
     Inject<GameSettingsSettings> _gameSettings;
     Inject<AdService> _ads;

@@ -1,9 +1,12 @@
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "data/currency/CurrencyType.h"
 #include "data/profile/MeUserData.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/signals/SpinSignals.h"
 #include "engine/async/Time.h"
 #include "engine/base/Faults.h"
+#include "engine/di/SignalBus.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRouter.h"
@@ -15,6 +18,7 @@
 #include "game/match/board/CardData.h"
 #include "game/match/board/Pairtile.h"
 #include "game/match/rules/PairtileState.h"
+#include "game/spinner/SpinBetService.h"
 #include "game/spinner/controller/SlotMechanic.h"
 #include "net/requests/Server.h"
 #include "server/Backend.h"
@@ -28,6 +32,8 @@
 #include "tests/support/Sight.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/SectionsState.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <deque>
 #include <random>
@@ -118,6 +124,11 @@ constexpr int ServerStatuses[] = {400, 401, 404, 423, 429, 500, 502, 503, 504};
 /// The development build's button that opens and closes its debug panel.
 constexpr std::string_view DebugToggle = "ShowHideButton/Toggle";
 
+/// What the monkey plays after every start of the game, once it has loaded, as `monkey-on-start` gives it.
+struct MonkeyOnStart {
+    std::vector<std::string> Lines;
+};
+
 /// One look at the screen between two frames: its many questions read one collection of the scenes.
 class Look {
 public:
@@ -131,8 +142,9 @@ private:
 };
 
 /// A player who does whatever comes to mind: taps, drags, keys, minimising, the device's clock, and the server
-/// breaking under them. At each checkpoint it must find its way back to the play button, as a player would.
-class Monkey {
+/// breaking under them. At each checkpoint it must find its way back to the play button, as a player would. A player
+/// whose main screen plays a game of its own spends most of the time at that game, and sees it answer its button.
+class Monkey : public Owner {
 public:
     Monkey(Scenario& scenario, uint64_t seed) : _scenario(scenario), _seed(seed), _random(seed) {}
 
@@ -169,6 +181,18 @@ public:
     /// The kinds of window that were open at some moment.
     size_t WindowsSeen() const { return _windowsSeen.size(); }
 
+    /// What the main screen's own game was played: the frames with its button on screen, and the spins of the slot
+    /// machine, the dealer's deals and the board's rolls that the game made, and the taps on its button that were
+    /// checked for an answer.
+    struct Played {
+        int64_t FramesAtHome = 0;
+        int64_t Spins = 0;
+        int64_t Deals = 0;
+        int64_t Rolls = 0;
+        int64_t Checks = 0;
+    };
+    const Played& AtHome() const { return _played; }
+
 private:
     // Dice.
     bool Chance(double p) { return std::bernoulli_distribution(p)(_random); }
@@ -197,6 +221,9 @@ private:
     }
 
     void Act() {
+        // A player of the slot machine, the dealer or the board mostly plays it.
+        if (HasHome() && Chance(0.55))
+            return PlayAtHome();
         const int roll = Between(0, 999);
         if (roll < 380)
             TapSomething();
@@ -241,6 +268,8 @@ private:
             for (const UiBlueprintType window : _scenario.OpenWindows())
                 _windowsSeen.insert(window);
         StartAgainIfQuit();
+        ComeHomeAfterStart();
+        NoteWhereItIs();
         // The debug panel's outage fails every answer, as a broken server would, until the panel lifts it.
         if (IsOutage())
             TolerateServerErrors();
@@ -257,6 +286,9 @@ private:
     /// The game loads while the monkey goes on; a server that it broke may hold the loading up.
     void Start() {
         _scenario.Launch();
+        _homeOpened = false;
+        _listening = false;
+        _startPlayed = false;
         Run(1);
     }
 
@@ -614,9 +646,13 @@ private:
     /// its own, its button is home as well: the slot machine's spin, a card of the dealer, the board section's roll.
     SceneObject* PlayButton() const {
         constexpr std::string_view Homes[] = {"PlayLevel", "SpinnerSection/SpinButton", "SpinnerSection/Deal/Back",
-                                              "SpinnerSection/AltFooter/Roll"};
+                                              "AltFooter/Roll", "BoardGame/Footer/Roll"};
         if (!_scenario.IsLoaded())
             return nullptr;
+        // Over the building, the window of the main screen's own game is home.
+        if (const std::optional<Mechanic> mechanic = MainMechanic())
+            if (SceneObject* own = TappableNamed(mechanic->Button))
+                return own;
         const Look look(_scenario);
         const Sight sight(_scenario);
         for (const std::string_view home : Homes)
@@ -667,6 +703,10 @@ private:
             Run(1);
         if (!button)
             return;
+        // The main screen's own game has answered its button by its own rule.
+        if (const std::optional<Mechanic> mechanic = MainMechanic();
+            mechanic && button == TappableNamed(mechanic->Button))
+            return TapOwnButton(*mechanic, button);
         const std::vector<UiBlueprintType> windows = _scenario.OpenWindows();
         const std::vector<std::string> readings = Readings();
         const std::vector<int64_t> wallet = Wallet();
@@ -688,28 +728,45 @@ private:
         std::string_view Button;
         UiBlueprintType Window;
     };
+    /// The board's own section, in its group, has the roll above the main screen's footer.
+    Mechanic MechanicOf(MechanicType type) const {
+        switch (type) {
+        case MechanicType::Spinner: return {"slot machine", "SpinnerSection/SpinButton", UiBlueprintType::Spinner};
+        case MechanicType::Cards: return {"card dealer", "SpinnerSection/Deal/Back", UiBlueprintType::Cards};
+        case MechanicType::BoardGame:
+            return {"board game",
+                    _scenario.Get<ConfigManifestService>().InGroup(ConfigManifestService::BOARD_GAME) ? "AltFooter/Roll"
+                                                                                                      : "Footer/Roll",
+                    UiBlueprintType::BoardGame};
+        default: return {};
+        }
+    }
+    /// Where the player's main screen plays a game of its own: the slot machine, the dealer or the board.
+    bool HasHome() const {
+        return _scenario.IsLoaded() && _scenario.Get<MainMechanicService>().GetMechanic() != MechanicType::PlayScreen;
+    }
     /// Once its window is open, among the sections.
     std::optional<Mechanic> MainMechanic() const {
-        if (!_scenario.IsLoaded())
+        if (!HasHome())
             return std::nullopt;
-        const auto open = [this](Mechanic mechanic) {
-            return _scenario.IsOpen(mechanic.Window) ? std::optional(mechanic) : std::nullopt;
-        };
-        switch (_scenario.Get<MainMechanicService>().GetMechanic()) {
-        case MechanicType::Spinner:
-            return open({"slot machine", "SpinnerSection/SpinButton", UiBlueprintType::Spinner});
-        case MechanicType::Cards: return open({"card dealer", "SpinnerSection/Deal/Back", UiBlueprintType::Cards});
-        case MechanicType::BoardGame:
-            return open({"board game", "SpinnerSection/AltFooter/Roll", UiBlueprintType::BoardGame});
-        default: return std::nullopt;
-        }
+        const Mechanic mechanic = MechanicOf(_scenario.Get<MainMechanicService>().GetMechanic());
+        return _scenario.IsOpen(mechanic.Window) ? std::optional(mechanic) : std::nullopt;
     }
 
     /// What shows that the main screen's game has heard its button: it sets off or stops, a window opens or closes,
     /// or the wallet changes. What the rest of the screen writes does not count, as it answers by itself.
-    std::tuple<bool, bool, std::vector<UiBlueprintType>, std::vector<int64_t>> MechanicAnswer() const {
+    /// A message over everything, as the game's answer to a spin that cannot be paid, counts too.
+    std::tuple<bool, bool, std::vector<UiBlueprintType>, std::vector<int64_t>, std::vector<std::string>>
+    MechanicAnswer() const {
         MainMechanicService& mechanic = _scenario.Get<MainMechanicService>();
-        return {mechanic.IsSpinning(), mechanic.IsIdleState(), _scenario.OpenWindows(), Wallet()};
+        std::vector<std::string> alerts;
+        {
+            const Look look(_scenario);
+            for (const Label* label : Sight(_scenario).VisibleLabels())
+                if (label->Object().Path().find("/Alerts/") != std::string::npos)
+                    alerts.push_back(Sight::Reading(*label));
+        }
+        return {mechanic.IsSpinning(), mechanic.IsIdleState(), _scenario.OpenWindows(), Wallet(), std::move(alerts)};
     }
 
     /// Where the main screen plays a game of its own, that game must answer its own button, whatever else answers on
@@ -750,29 +807,178 @@ private:
             if (!MainMechanic())
                 return;
         }
-        // A tap while the game's lock still holds the taps back, as the end of a roll or a spin left behind does,
-        // is tried again once the lock lets go, for as long as the game's longest animation.
+        TapOwnButton(*mechanic, button);
+    }
+
+    /// Why the game may not be at rest, for a report.
+    std::string MechanicState() {
+        MainMechanicService& mechanic = _scenario.Get<MainMechanicService>();
+        std::string state = Format("idle {}, playing {}, animating an event {}, playing on by itself {}, lock {}",
+                                   mechanic.IsIdleState(), mechanic.IsSpinning(), mechanic.EventAnimationInProgress(),
+                                   mechanic.AutoSpin(), _scenario.Get<InteractionMutex>().IsLocked());
+        if (mechanic.GetMechanic() == MechanicType::BoardGame)
+            state += Format(", the board's phase {}, {} rolls",
+                            ToString(_scenario.Get<BoardGameEventService>().CurrentBoardState()),
+                            _scenario.Balance(CurrencyType::Rolls));
+        else
+            state += Format(", {} spins at a bet of {}", _scenario.Balance(CurrencyType::Energy),
+                            _scenario.Get<SpinBetService>().GetBetValue(SpinnerType::Regular));
+        return state;
+    }
+
+    /// An attack or a raid holds the main screen's game, which its window may leave in sight, until it is played.
+    bool IsOffenseUnderWay() const {
+        return _scenario.IsOpen(UiBlueprintType::AltRaid) || _scenario.IsOpen(UiBlueprintType::AlAttackWindow) ||
+               _scenario.IsOpen(UiBlueprintType::AttackTarget);
+    }
+
+    /// The game is at rest, neither playing nor holding the taps back nor playing on by itself, and the player can
+    /// pay for a spin or a deal: its button must answer a tap by setting it going.
+    bool IsAtRest() {
+        MainMechanicService& mechanic = _scenario.Get<MainMechanicService>();
+        if (_scenario.Get<InteractionMutex>().IsLocked() || !mechanic.IsIdleState() || mechanic.IsSpinning() ||
+            mechanic.EventAnimationInProgress() || mechanic.AutoSpin())
+            return false;
+        if (mechanic.GetMechanic() == MechanicType::BoardGame)
+            return _scenario.Balance(CurrencyType::Rolls) > 0;
+        return _scenario.Balance(CurrencyType::Energy) >=
+               _scenario.Get<SpinBetService>().GetBetValue(SpinnerType::Regular);
+    }
+
+    /// A tap on the game's own button must set the game going, open something or spend something. A tap while the
+    /// game's lock still holds the taps back, as the end of a roll or a spin left behind does, is tried again once
+    /// the lock lets go, for as long as the game's longest animation; a game at rest, its lock free, must answer one
+    /// of its first taps.
+    void TapOwnButton(const Mechanic& mechanic, SceneObject* button) {
+        // While the game plays on by itself its button is not heard, as the dealer's cards are not: that play's own
+        // button stops it.
+        if (IsOffenseUnderWay() || _scenario.Get<MainMechanicService>().AutoSpin())
+            return;
+        constexpr int AnswerFrames = 3 * TestRig::FramesPerSecond;
+        constexpr int TapsAtRest = 3;
+        const std::string own(mechanic.Button);
+        const TimeSpan longest = TimeSpan::FromSeconds(SlotMechanic::MutexSeconds);
         const TimeSpan tapped = Now();
-        for (;;) {
+        ++_played.Checks;
+        for (int unanswered = 0;;) {
             const auto before = MechanicAnswer();
-            Note("tap the " + std::string(mechanic->Name) + "'s own button " + button->Path());
+            const bool atRest = IsAtRest();
+            Note("tap the " + std::string(mechanic.Name) + "'s own button " + button->Path());
             Tap(button->WorldRect().Center());
             int frame = 0;
-            for (; MechanicAnswer() == before && TappableNamed(own) == button && frame <= 3 * TestRig::FramesPerSecond;
-                 ++frame)
+            for (; MechanicAnswer() == before && TappableNamed(own) == button && frame <= AnswerFrames; ++frame)
                 Run(1);
-            if (frame <= 3 * TestRig::FramesPerSecond)
+            if (frame <= AnswerFrames)
                 return;
+            if (atRest && IsAtRest() && ++unanswered == TapsAtRest)
+                Fail("a dead end: the {} does not answer its own button {}: {} taps set nothing going, opened nothing "
+                     "and spent nothing, while it was at rest and its lock free",
+                     mechanic.Name, own, TapsAtRest);
             const InteractionMutex& lock = _scenario.Get<InteractionMutex>();
             while (lock.IsLocked() && Now() - tapped <= longest)
                 Run(1);
-            if (TappableNamed(own) != button)
+            if (TappableNamed(own) != button || IsOffenseUnderWay() || _scenario.Get<MainMechanicService>().AutoSpin())
                 return;
             if (Now() - tapped > longest)
                 Fail("a dead end: the {} does not answer its own button {}: a tap set nothing going, opened nothing "
-                     "and spent nothing, for {:.0f} s",
-                     mechanic->Name, own, (Now() - tapped).TotalSeconds());
+                     "and spent nothing, for {:.0f} s ({})",
+                     mechanic.Name, own, (Now() - tapped).TotalSeconds(), MechanicState());
         }
+    }
+
+    /// The player's own game: its button, once the game has finished what it plays, and the way back to it from
+    /// elsewhere, by the footer's home or a step back.
+    void PlayAtHome() {
+        const Mechanic home = MechanicOf(_scenario.Get<MainMechanicService>().GetMechanic());
+        if (!_homeOpened)
+            return ComeHomeAfterStart();
+        if (!_scenario.IsOpen(home.Window))
+            return OpenHomeAgain(home);
+        _homeClosedSince.reset();
+        if (IsOffenseUnderWay()) {
+            Note("play the attack or the raid: " + StepBack(2));
+            return;
+        }
+        if (SceneObject* button = TappableNamed(home.Button)) {
+            if (!IsAtRest() || IsBoardMoving(*button)) {
+                Note("watch the " + std::string(home.Name) + " play");
+                return Run(Between(10, 60));
+            }
+            return TapOwnButton(home, button);
+        }
+        if (SceneObject* footer = TappableNamed("HomeButton")) {
+            Note("go home to the " + std::string(home.Name));
+            return Tap(footer->WorldRect().Center());
+        }
+        Note("on the way home to the " + std::string(home.Name) + ": " + StepBack(Between(0, 5)));
+    }
+
+    /// The player's own game is where its window opens after every start, as the group's main screen has it, and
+    /// its spins, deals and rolls are counted.
+    void ComeHomeAfterStart() {
+        if (!_scenario.IsLoaded())
+            return;
+        if (!std::exchange(_startPlayed, true))
+            for (const std::string& line : _scenario.State<MonkeyOnStart>().Lines) {
+                Note("after the start: " + line);
+                _scenario.Run(line);
+            }
+        if (!HasHome())
+            return;
+        if (!std::exchange(_listening, true)) {
+            const bool deals = _scenario.Get<MainMechanicService>().GetMechanic() == MechanicType::Cards;
+            SignalBus& signals = _scenario.Get<SignalBus>();
+            signals.Subscribe<SpinSignal>(this, [this, deals](const SpinSignal& signal) {
+                if (signal.Type == SpinnerType::Regular)
+                    ++(deals ? _played.Deals : _played.Spins);
+            });
+            signals.Subscribe<RollSignal>(this, [this] { ++_played.Rolls; });
+        }
+        if (!_homeOpened)
+            OpenHome("the game has started");
+    }
+
+    /// A window that the game closed, as it does for an attack, it opens again itself: the player opens it again
+    /// a while later, and only from the main screen, with no level open and the game calm.
+    void OpenHomeAgain(const Mechanic& home) {
+        constexpr double WaitSeconds = 2;
+        if (!_homeClosedSince)
+            _homeClosedSince = Now();
+        const bool calm = !IsOffenseUnderWay() && !_scenario.Get<InteractionMutex>().IsLocked() &&
+                          !_scenario.IsOpen(UiBlueprintType::Pairtile) && TappableNamed("PlayLevel");
+        if (calm && Now() - *_homeClosedSince >= TimeSpan::FromSeconds(WaitSeconds))
+            return OpenHome("its window was closed");
+        Note("wait for the " + std::string(home.Name) + "'s window");
+        Run(Between(10, 60));
+    }
+
+    void OpenHome(std::string_view why) {
+        _homeClosedSince.reset();
+        _homeOpened = true;
+        const MechanicType type = _scenario.Get<MainMechanicService>().GetMechanic();
+        const Mechanic home = MechanicOf(type);
+        UiOrchestrator& orchestrator = _scenario.Get<UiOrchestrator>();
+        if (!_scenario.IsOpen(home.Window)) {
+            orchestrator.Open(home.Window);
+            if (type == MechanicType::BoardGame)
+                orchestrator.Open(UiBlueprintType::BoardScene);
+        }
+        orchestrator.GoToSection(SectionIndex::MainMechanic);
+        Note(Format("the {} opens, as {}", home.Name, why));
+    }
+
+    /// The frames since the last look are counted at home if the game's button was on screen then.
+    void NoteWhereItIs() {
+        if (_homeInSight)
+            _played.FramesAtHome += _frames - _lookedAt;
+        _lookedAt = _frames;
+        const std::optional<Mechanic> home = MainMechanic();
+        if (!home) {
+            _homeInSight = false;
+            return;
+        }
+        const Look look(_scenario);
+        _homeInSight = !Sight(_scenario).VisibleMatches({std::string(home->Button)}).empty();
     }
 
     /// One thing that a player would try to get out of where they are.
@@ -813,6 +1019,18 @@ private:
             if (SceneObject* confirm = TappableNamed("NameSelect/Confirm"))
                 Tap(confirm->WorldRect().Center());
             return "give the name Robin";
+        }
+        // An attack is shot by the slingshot, and a raid's case is picked.
+        if (SceneObject* pouch = TappableNamed("AlAttackWindow/Pouch")) {
+            const Vec2 from = pouch->WorldRect().Center();
+            _scenario.Drag(from, from + Vec2{0, -260}, 0.4f, 0.3f);
+            _frames += static_cast<int>(0.7f * TestRig::FramesPerSecond) + 2;
+            return "shoot the slingshot";
+        }
+        if (SceneObject* pick = TappableNamed("AltRaid/Select")) {
+            const std::string path = pick->Path();
+            Tap(pick->WorldRect().Center());
+            return "pick the case " + path;
         }
         for (const std::string_view way : Ways) {
             if (SceneObject* button = TappableNamed(way)) {
@@ -920,6 +1138,15 @@ private:
     /// Each action is printed as it happens.
     bool _echoes = std::getenv("PAIRTILE_MONKEY_TRACE") != nullptr;
     std::set<UiBlueprintType> _windowsSeen;
+    Played _played;
+    /// Since the last start: the player's own game was opened, and its spins are heard.
+    bool _homeOpened = false;
+    /// Since when the window of the player's own game has been closed.
+    std::optional<TimeSpan> _homeClosedSince;
+    bool _listening = false;
+    bool _startPlayed = false;
+    bool _homeInSight = false;
+    int64_t _lookedAt = 0;
     std::vector<std::string> _broken;
     bool _toleratesServer = false;
     TimeSpan _healthySince;
@@ -930,9 +1157,17 @@ private:
 SCENARIO_COMMAND("monkey SEED FRAMES [CHECKPOINT]") {
     Monkey monkey(scenario, static_cast<uint64_t>(line.Integer(0)));
     monkey.Play(line.Integer(1), line.Count() > 2 ? line.Integer(2) : 30 * TestRig::FramesPerSecond);
-    if (std::getenv("PAIRTILE_MONKEY_REPORT"))
-        fmt::print("monkey {}: {} frames, {} kinds of window\n", line.Integer(0), monkey.Frames(),
-                   monkey.WindowsSeen());
+    if (std::getenv("PAIRTILE_MONKEY_REPORT")) {
+        const auto& played = monkey.AtHome();
+        fmt::print("monkey {}: {} frames, {} kinds of window, {} frames at the main screen's own game, {} spins, {} "
+                   "deals, {} rolls, {} taps on its button checked\n",
+                   line.Integer(0), monkey.Frames(), monkey.WindowsSeen(), played.FramesAtHome, played.Spins,
+                   played.Deals, played.Rolls, played.Checks);
+    }
+}
+
+SCENARIO_COMMAND("monkey-on-start LINE") {
+    scenario.State<MonkeyOnStart>().Lines.push_back(line.Text(0));
 }
 
 /// As a player can, while no time passes.

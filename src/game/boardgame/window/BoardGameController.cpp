@@ -37,6 +37,7 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "shell/mechanic/MechanicFault.h"
 #include "social/friends/invites/InviteFriendsService.h"
 #include "ui/automation/IAutomation.h"
 #include "ui/localization/Localization.h"
@@ -250,7 +251,7 @@ void BoardGameController::RollDice(bool press) {
         SetRollDisplay();
         SetRollTextState();
     }
-    if (_service->CurrentBoardState() != BoardGameState::None)
+    if (_service->CurrentBoardState() != BoardGameState::None || _fault->Refuses())
         return;
     _bets->SetToNextAffordableBet();
     if (TryOutOfRollFlow())

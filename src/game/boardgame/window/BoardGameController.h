@@ -24,6 +24,7 @@ class ConfigManifestService;
 class CurrencyTweens;
 class InteractionMutex;
 class Library;
+class MechanicFault;
 class PlayerCurrencyService;
 class ProfileDataService;
 class SettingsService;
@@ -183,6 +184,7 @@ private:
     Inject<UiOrchestrator> _orchestrator;
     Inject<AsyncProcessor> _async;
     Inject<BoardGameEventService> _service;
+    Inject<MechanicFault> _fault;
     Inject<ProfileDataService> _profile;
     Inject<Library> _library;
     Inject<SettingsService> _settings;

@@ -39,6 +39,7 @@
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/events/EventSignals.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "shell/mechanic/MechanicFault.h"
 #include "shell/signals/OffenseSignals.h"
 #include "ui/anim/AnimationSignals.h"
 #include "ui/audio/AudioController.h"
@@ -209,7 +210,7 @@ void SpinnerController::PressedSpin() {
 }
 
 bool SpinnerController::Spin() {
-    if (_state.ReelSpinData.ReelState != ReelSpinState::Idle || _spinsPaused)
+    if (_state.ReelSpinData.ReelState != ReelSpinState::Idle || _spinsPaused || _fault->Refuses())
         return false;
     const auto stats = _data->Get<GameStats>();
     const int bet = Bet();

@@ -42,6 +42,7 @@ class InviteFriendsService;
 class InvitesAcceptedBonusController;
 class Library;
 class MainMechanicService;
+class MechanicFault;
 class MegaRewardController;
 class PiggyBankService;
 class PlayerCurrencyService;
@@ -223,6 +224,7 @@ private:
     Inject<ConfigService> _config;
     Inject<SpinnerBaseService> _spinnerBase;
     Inject<MainMechanicService> _mainMechanic;
+    Inject<MechanicFault> _fault;
     Inject<SwipeService> _swipe;
     Inject<AudioController> _audio;
     Inject<CurrentScreenType> _currentScreen;

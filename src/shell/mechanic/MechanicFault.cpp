@@ -1,0 +1,21 @@
+#include "shell/mechanic/MechanicFault.h"
+
+#include "engine/base/Log.h"
+#include "engine/di/Service.h"
+#include "engine/di/SignalBus.h"
+#include "shell/signals/OffenseSignals.h"
+
+REGISTER_SERVICE(MechanicFault);
+REGISTER_SERVICE(MechanicFaultSwitch);
+
+void MechanicFault::Initialize() {
+    if (!_switch->RefusesAfterOffense)
+        return;
+    const auto ended = [this](bool going) {
+        if (!going && !std::exchange(_offenseEnded, true))
+            Log::Info("The planted fault is on: the main mechanic refuses its button from now on");
+    };
+    _signal->Subscribe<AttackingChangedSignal>(
+        this, [ended](const AttackingChangedSignal& signal) { ended(signal.Attacking); });
+    _signal->Subscribe<RaidingSignal>(this, [ended](const RaidingSignal& signal) { ended(signal.Raiding); });
+}
