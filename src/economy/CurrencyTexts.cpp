@@ -10,8 +10,13 @@ struct AmountPhrases {
     static constexpr int64_t MinutesPerDay = 1440;
 
     std::string Grouped() const { return NumberExtensions::PrettyString(Count); }
-    std::string Grouped(std::string_view key) const { return Grouped() + " " + Texts.GetValue(key); }
+    std::string Grouped(std::string_view one, std::string_view many) const {
+        return Grouped() + " " + Texts.NameAfter(Count, one, many);
+    }
     std::string Counted(std::string_view key) const { return Format("{} {}", Count, Texts.GetValue(key)); }
+    std::string Counted(std::string_view one, std::string_view many) const {
+        return Format("{} {}", Count, Texts.NameAfter(Count, one, many));
+    }
     std::string Times() const { return Format("x{}", Count); }
     std::string TimesIfSeveral(bool force) const { return Count > 1 || force ? Times() : ""; }
     std::string Times(std::string_view one, std::string_view many) const {
@@ -50,22 +55,22 @@ std::string Localization::GetLocalizedText(const PlayerCurrency& currency, bool 
     using enum CurrencyType;
     const AmountPhrases amount{*this, currency.Count};
     switch (currency.Type) {
-    case Coins: return amount.Grouped("Coins");
-    case Energy: return amount.Grouped("Spins");
+    case Coins: return amount.Grouped("Coin", "Coins");
+    case Energy: return amount.Grouped("Spin", "Spins");
     case GoldenPieces: return amount.NameOrCounted("GoldenPiece", "GoldenPieces");
-    case TolGoldBar: return amount.Counted("GoldItem");
+    case TolGoldBar: return amount.Counted("GoldBar", "GoldItem");
     case ShieldMinutes: return amount.Duration();
-    case HardCurrency: return amount.Counted("Gems");
+    case HardCurrency: return amount.Counted("Gem", "Gems");
     case ChestBronze: return amount.Chests("BRONZE");
     case ChestSilver: return amount.Chests("SILVER");
     case ChestGold: return amount.Chests("GOLD");
     case TornadoToken: return amount.NameOrCounted("Tornado", "Tornadoes");
-    case VipExperience: return amount.Grouped("Experience");
+    case VipExperience: return amount.Grouped("Experience", "Experience");
     case ToolBoxRegular: return amount.Times("BasicToolbox", "BasicToolboxes").substr(withoutMultiplier ? 1 : 0);
     case ToolBoxSpecial: return amount.Times("SpecialToolbox", "SpecialToolboxes");
     case AvatarBadge: return "x1";
     case TeamToken: return amount.Times("TeamToken", "TeamTokens");
-    case Bucks: return amount.Grouped("Bucks");
+    case Bucks: return amount.Grouped("Buck", "Bucks");
     case SpinToken: return amount.Times("SpinToken", "SpinTokens");
     case MysteryBox: return GetValue("MysteryBox");
     case Rolls: return amount.Times("Roll", "Rolls");

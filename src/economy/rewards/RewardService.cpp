@@ -18,7 +18,7 @@ std::string FullRewardTitle(const PlayerCurrency& reward) {
     if (reward.IsChest())
         return texts.GetLocalizedText({reward.Type, 1});
     if (reward.Type == CurrencyType::Energy)
-        return Format("{} {}", reward.Count, Localize("Spins"));
+        return Format("{} {}", reward.Count, texts.NameAfter(reward.Count, "Spin", "Spins"));
     const std::string named = reward.Type == CurrencyType::Coins ? "" : texts.GetLocalizedText(reward);
     return named.empty() ? NumberExtensions::PrettyString(reward.Count) : named;
 }

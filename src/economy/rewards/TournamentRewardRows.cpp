@@ -91,7 +91,7 @@ std::string ChestNameOrNone(int64_t chest) {
 }
 
 std::string Spins(int64_t amount) {
-    return std::to_string(amount) + " " + Localize("Spins");
+    return std::to_string(amount) + " " + Localization::Instance().NameAfter(amount, "Spin", "Spins");
 }
 
 std::string Toolboxes(int64_t amount) {

@@ -7,6 +7,7 @@
 #include "engine/space/Space.h"
 #include "engine/text/Fonts.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/ChangedParts.h"
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
@@ -274,97 +275,6 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
     painter.Clear();
 }
 
-namespace {
-
-/// The pixels that an area touches, and a pixel more all round, for the edges that a corner's fraction touches.
-PixelRect PixelsAround(float left, float top, float right, float bottom) {
-    const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
-    return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
-}
-
-PixelRect BoundsOf(const Quad& quad) {
-    float left = quad[0].X, top = quad[0].Y, right = left, bottom = top;
-    for (const Vertex& corner : quad) {
-        left = std::min(left, corner.X), right = std::max(right, corner.X);
-        top = std::min(top, corner.Y), bottom = std::max(bottom, corner.Y);
-    }
-    return PixelsAround(left, top, right, bottom);
-}
-
-/// Where on the target a quad shows the pixels of `part` of its picture, whose size is `size`. All of the quad, unless
-/// it shows the picture upright and unturned, each axis of the picture along the same of the target.
-PixelRect ShownPart(const Quad& quad, const PixelRect& part, const PixelRect& size) {
-    const PixelRect whole = BoundsOf(quad);
-    const Vertex &from = quad[0], &to = quad[2];
-    if (from.U == to.U || from.V == to.V)
-        return whole;
-    // x = U * scaleX + offsetX at every corner, and the same for y and V.
-    const float scaleX = (to.X - from.X) / (to.U - from.U), scaleY = (to.Y - from.Y) / (to.V - from.V);
-    const float offsetX = from.X - from.U * scaleX, offsetY = from.Y - from.V * scaleY;
-    constexpr float Tolerance = 1.f / 64;
-    const bool upright = std::ranges::all_of(quad, [&](const Vertex& corner) {
-        return std::abs(corner.U * scaleX + offsetX - corner.X) <= Tolerance &&
-               std::abs(corner.V * scaleY + offsetY - corner.Y) <= Tolerance;
-    });
-    if (!upright)
-        return whole;
-    // A pixel of the picture is blended into those that sample beside it: one more all round.
-    const float left = static_cast<float>(part.X - 1) / size.Width,
-                right = static_cast<float>(part.X + part.Width + 1) / size.Width;
-    const float top = static_cast<float>(part.Y - 1) / size.Height,
-                bottom = static_cast<float>(part.Y + part.Height + 1) / size.Height;
-    const float x0 = left * scaleX + offsetX, x1 = right * scaleX + offsetX;
-    const float y0 = top * scaleY + offsetY, y1 = bottom * scaleY + offsetY;
-    return PixelsAround(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)).Intersection(whole);
-}
-
-/// The parts of a target that changed, kept apart where they lie apart: two countdowns at opposite edges are drawn
-/// again as two small parts, not as all that lies between them. The parts never overlap, for a pixel drawn twice
-/// would blend twice.
-class Parts {
-public:
-    explicit Parts(std::vector<PixelRect>& parts) : _parts(parts) { _parts.clear(); }
-
-    void Add(PixelRect area) {
-        if (area.IsEmpty())
-            return;
-        for (size_t at = 0; at < _parts.size();) {
-            if (IsNear(_parts[at], area)) {
-                area = area.Union(_parts[at]);
-                _parts.erase(_parts.begin() + static_cast<std::ptrdiff_t>(at));
-                at = 0;
-            } else {
-                ++at;
-            }
-        }
-        _parts.push_back(area);
-        // Changes scattered all over (a shower of sparks) are drawn as one part: each costs a pass over the frame.
-        if (_parts.size() > MaxParts) {
-            for (const PixelRect& part : _parts)
-                area = area.Union(part);
-            _parts.assign(1, area);
-        }
-    }
-
-    /// Cuts away what lies outside `all`.
-    void KeepWithin(const PixelRect& all) {
-        std::erase_if(_parts, [&](PixelRect& part) { return (part = part.Intersection(all)).IsEmpty(); });
-    }
-
-private:
-    /// What lies this close is one part: a text's glyphs, a picture and its frame.
-    static constexpr int Gap = 24;
-    static constexpr size_t MaxParts = 8;
-
-    static bool IsNear(const PixelRect& a, const PixelRect& b) {
-        return !PixelRect{a.X - Gap, a.Y - Gap, a.Width + 2 * Gap, a.Height + 2 * Gap}.Intersection(b).IsEmpty();
-    }
-
-    std::vector<PixelRect>& _parts;
-};
-
-} // namespace
-
 void Stage::Changes(Texture* target, const Painter& painter, Pixel background, const PixelRect& viewport,
                     std::vector<PixelRect>& changed) {
     Drawn& last = _lastDrawn[target];
@@ -388,8 +298,8 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
         // corners, or by its picture or clip, whichever batch it falls in: a text whose glyphs now lie on another page
         // of the atlas splits into other batches, but changes only where those glyphs are. A shape whose picture
         // changed only in a part changed only where it shows that part.
-        Parts parts{changed};
-        Parts beneath{_changedBeneath};
+        ChangedParts parts{changed};
+        ChangedParts beneath{_changedBeneath};
         _changes.clear();
         _changedShapes.clear();
         const auto add = [&](size_t at, const PixelRect& area) {
@@ -419,10 +329,10 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
         // Where a shape shows: within its bounds, and within its clip (the rays that turn behind a card's mask change
         // only what the mask lets through).
         const auto shownBefore = [&](size_t before) {
-            return BoundsOf(last.Quads[before]).Intersection(last.Batches[_batchWas[before]].Shared.Clip);
+            return ChangedParts::Around(last.Quads[before]).Intersection(last.Batches[_batchWas[before]].Shared.Clip);
         };
         const auto shownNow = [&](size_t after) {
-            return BoundsOf(quads[after]).Intersection(batches[_batchNow[after]].Shared.Clip);
+            return ChangedParts::Around(quads[after]).Intersection(batches[_batchNow[after]].Shared.Clip);
         };
         size_t head = 0;
         while (head < std::min(was, now) && same(head, head))
@@ -445,7 +355,7 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
                 repainted = batches[batch].Shared.Source->ChangedSince(last.Revisions[lastBatch]);
             }
             if (!repainted.IsEmpty())
-                add(after, ShownPart(quads[after], repainted, batches[batch].Shared.Source->Bounds())
+                add(after, ChangedParts::Shown(quads[after], repainted, batches[batch].Shared.Source->Bounds())
                                .Intersection(batches[batch].Shared.Clip));
         };
         for (size_t at = 0; at < head; ++at)

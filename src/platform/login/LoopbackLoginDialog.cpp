@@ -25,9 +25,11 @@ class LoopbackLoginDialog final : public Component {
         Show();
     }
 
+    // The sheet wants an answer, as the game's own choice of an account does: the back key leaves it open, and the
+    // window under it too. It comes before the windows' watch of that key in a frame.
     void Update() override {
         if (_login->OpenPrompt() && _input->WasPressed(Key::Escape))
-            _login->Cancel();
+            _input->Consume(Key::Escape);
     }
 
     void Pick(size_t row) {

@@ -161,6 +161,8 @@ void PopupOrchestrator::CloseCurrent(bool withBackButton) {
     IWiredController* top = TopController();
     if (!top)
         ShowBackground(false);
+    else if (withBackButton && top->StepBack())
+        return;
     else if (!withBackButton || !_blueprintData->NonBackClosable.contains(top->BlueprintType()))
         Close(*top, false);
 }

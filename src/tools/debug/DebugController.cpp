@@ -79,6 +79,7 @@ void DebugController::OnWindowBound() {
 }
 
 void DebugController::OnOpen() {
+    ShowCurrentValues();
     FillInformation();
     SetState(_state);
 }

@@ -85,6 +85,8 @@ private:
 
     // The currency page: each entry overwrites a balance of the wallet as it is typed.
     void SubscribeCurrencyPage();
+    /// The fields of the balances, the groups and the spins show them as the panel opens, beneath what is typed.
+    void ShowCurrentValues();
     void SetTickets(const std::string& text);
     void SetGems(const std::string& text);
     void SetRolls(const std::string& text);

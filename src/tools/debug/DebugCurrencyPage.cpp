@@ -1,6 +1,7 @@
 // The currency page of the debug panel. Most entries write the wallet directly, on every keystroke, so no deposit is
 // counted, reported or announced; a few fire one refresh signal of their own.
 #include "commerce/vip/VipExperienceService.h"
+#include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/currency/Currencies.h"
@@ -111,6 +112,38 @@ void DebugController::SetBuildTokens(const std::string& text) {
     _altBuilding->SetButtonStates();
     _signal->Fire(CurrencyChanged{.Operation = {CurrencyOperationContext{}, {CurrencyType::BuildToken, *value}},
                                   .OperationType = CurrencyChanged::Type::Deposit});
+}
+
+void DebugController::ShowCurrentValues() {
+    const auto wallet = _library->Get<Currencies>();
+    if (!wallet)
+        return;
+    DebugCurrencyViewData& page = _state.CurrencyData;
+    const auto show = [](DebugInputViewData& field, int64_t value) { field.Current = std::to_string(value); };
+    show(page.CoinData, wallet->Coins);
+    show(page.TicketsData, wallet->Tickets);
+    show(page.GemData, wallet->HardCurrency);
+    show(page.EnergyData, wallet->Energy);
+    show(page.GoldenPieceData, wallet->GoldenPieces);
+    show(page.TeamTokenData, wallet->TeamTokens);
+    show(page.MrMaxTokenData, wallet->Rolls);
+    show(page.BuildTokensData, wallet->BuildTokens);
+    show(page.WheelTokenData, wallet->SpinToken);
+    show(page.PlayerXpData, wallet->PlayerExperience);
+    show(page.SuperUndoData, wallet->SuperUndo);
+    show(page.UndoData, wallet->Undo);
+    show(page.ShuffleData, wallet->WildCard);
+    if (const auto stats = _library->Get<GameStats>()) {
+        std::string groups;
+        for (const std::string& group : stats->TestGroups)
+            groups += (groups.empty() ? "" : " ") + group;
+        _state.ActivateData.GroupsData.Current = groups;
+        _state.ActivateData.TotalSpinsData.Current = std::to_string(stats->TotalSpins);
+    }
+    if (const auto tree = _library->Get<TolCache>()) {
+        const auto bars = tree->Currencies.Resources.find(TolResources::GoldBar);
+        show(page.GoldBarData, bars == tree->Currencies.Resources.end() ? 0 : bars->second);
+    }
 }
 
 void DebugController::SetGoldBars(const std::string& text) {

@@ -38,6 +38,9 @@ void DebugInputView::OnCreated() {
 
 void DebugInputView::Render() {
     _input->SetTextWithoutNotify(State.Count);
+    // A field's own placeholder stays where there is nothing to show.
+    if (_current && !State.Current.empty())
+        _current->SetText(State.Current);
 }
 
 void DebugToggleView::Awake() {

@@ -22,6 +22,8 @@ std::optional<int> DebugEntryInteger(std::string_view text);
 struct DebugInputViewData {
     std::string EventName;
     std::string Count;
+    /// What the field sets as it is now, shown faintly while nothing is typed.
+    std::string Current;
 
     bool operator==(const DebugInputViewData&) const = default;
 };
@@ -32,6 +34,7 @@ class DebugInputView final : public UIView<DebugInputViewData> {
     void Render() override;
 
     Child<TextInput> _input{"Input"};
+    OptionalChild<Label> _current{"Placeholder"};
 };
 
 struct DebugToggleViewData {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Markup.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRouter.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Button.h"
@@ -63,9 +64,8 @@ void DebugKeyboardShortcut::Configure(const Markup& markup) {
 }
 
 void DebugKeyboardShortcut::Update() {
-    if (_shortcutKey == Key::None || !_input->WasPressed(_shortcutKey))
-        return;
-    if (DebugKeyboardHelper::_lastFocusedField && DebugKeyboardHelper::_lastFocusedField->IsFocused())
+    // A field that has the keyboard keeps its keys, whichever field it is.
+    if (_shortcutKey == Key::None || !_input->WasPressed(_shortcutKey) || _router->CurrentKeyboardTarget())
         return;
     _input->Consume(_shortcutKey);
     if (Button* button = Object().GetComponent<Button>())

@@ -8,6 +8,7 @@
 
 class Button;
 class Input;
+class InputRouter;
 class TextInput;
 
 /// Keyboard help for a debug entry's text field: Enter presses the entry's button, and Down and Up move to the next
@@ -39,4 +40,5 @@ protected:
 private:
     Key _shortcutKey = Key::None;
     Inject<Input> _input;
+    Inject<InputRouter> _router;
 };

@@ -30,6 +30,10 @@ public:
     std::optional<std::string_view> Find(std::string_view key) const;
     /// The key itself when there is no text for it.
     std::string GetValue(std::string_view key) const;
+    /// The name that follows an amount: the text of `one` after 1, else that of `many` ("1 Life", "2 Lives").
+    std::string NameAfter(int64_t count, std::string_view one, std::string_view many) const {
+        return GetValue(count == 1 ? one : many);
+    }
 
     /// An amount with its name: "1,250 Coins".
     std::string GetLocalizedText(const PlayerCurrency& currency, bool withoutMultiplier = false) const;

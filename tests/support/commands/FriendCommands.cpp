@@ -46,7 +46,7 @@ SCENARIO_COMMAND("open-invite-confirm NAME") {
     scenario.Seconds(0.4f);
 }
 
-SCENARIO_COMMAND("expect-friend-row NAME POSITION") {
+SCENARIO_COMMAND("expect-friend-row NAME POSITION [LEVEL]") {
     const int position = static_cast<int>(line.Integer(1));
     if (position == 0) {
         for (const FriendRequestEntryView* row : scenario.Root().GetComponentsInChildren<FriendRequestEntryView>()) {
@@ -62,6 +62,8 @@ SCENARIO_COMMAND("expect-friend-row NAME POSITION") {
             continue;
         if (state->Position != position)
             Fail("{} stands at {}", line.Text(0), state->Position);
+        if (line.Count() > 2 && state->PlayerLevel != line.Integer(2))
+            Fail("{} is at level {}", line.Text(0), state->PlayerLevel);
         const SceneObject* medalObject = row->Object().FindDeep("Medal");
         const bool medal = medalObject && medalObject->IsActiveInHierarchy();
         if (medal != (position >= 1 && position <= 3))

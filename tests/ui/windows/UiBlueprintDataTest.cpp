@@ -221,8 +221,8 @@ const std::vector<EscapeRow> EscapeTable = {
     {"the character choice", "stays", {ChapterCharacterSelector}},
     {"the To do list", "stays", {Tasks}},
     {"a story", "stays", {Story}},
-    {"the offers for what ran out", "stays", {OutOfCoins, OutOfSpins, OutOfTokens, OutOfGems, OutOfSpinsOffer,
-        TolOutOfTornado, TolOutOfSpeedIncrease}},
+    {"the offers for the lives, coins, gems, tornadoes and speed-ups that ran out", "stays", {OutOfCoins, OutOfSpins,
+        OutOfTokens, OutOfGems, OutOfSpinsOffer, TolOutOfTornado, TolOutOfSpeedIncrease}},
     {"the event windows", "stays", {AirplanesEvent, PelicanPost, SpecialGiftEvent, SurpriseBalloonEvent,
         TieredTravelEvent, BoardGame, BoardGameMap}},
     {"log-in", "stays", {LogIn}},
@@ -234,6 +234,9 @@ const std::vector<EscapeRow> EscapeTable = {
     {"a lost connection", "stays", {FailedToConnect}},
     {"the maintenance notice stays", "stays", {MaintenanceRequired}},
     {"The team's chest and tournament close like any other window", "closes", {TeamChestEvent, TeamTournament}},
+    {"so do the offers for the rest that runs out: team tokens, rolls, wheel tokens, shields, golden pieces, wanted "
+        "tokens and the pyramid's coins", "closes", {BingoOutOfTokens, BoardGameOutOfRolls, OutOfSpinTokens,
+        OutOfShields, OutOfGoldenPieces, OutOfWantedTokens, PyramidOutOfCoins}},
 };
 // clang-format on
 

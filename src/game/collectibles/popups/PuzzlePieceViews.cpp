@@ -220,9 +220,10 @@ void PuzzleAwardView::Render() {
     _energyIco->SetActive(!State.BoardGameGroup);
     _diceIco->SetActive(State.BoardGameGroup);
     _energyAmount->SetText(Format("{} {}", NumberExtensions::PrettyString(State.EnergyAmount, 1000),
-                                  texts.GetValue(State.BoardGameGroup ? "Dices" : "ENERGY")));
-    _coinAmount->SetText(
-        Format("{} {}", NumberExtensions::PrettyString(State.CoinAmount, 1000), texts.GetValue("Coins")));
+                                  State.BoardGameGroup ? texts.NameAfter(State.EnergyAmount, "Dice", "Dices")
+                                                       : texts.NameAfter(State.EnergyAmount, "Spin", "ENERGY")));
+    _coinAmount->SetText(Format("{} {}", NumberExtensions::PrettyString(State.CoinAmount, 1000),
+                                texts.NameAfter(State.CoinAmount, "Coin", "Coins")));
     _delimiter->SetActive(State.EnergyAmount != 0 && State.CoinAmount != 0);
     _destinationText->SetText(State.DestinationText);
 }

@@ -50,11 +50,12 @@ void CollectibleRewardController::OnOpen() {
         else if (entry.Type == CurrencyType::Energy)
             _energy += entry.Count;
     }
-    const auto amount = [](int64_t count, std::string_view word) {
-        return "+" + NumberExtensions::PrettyString(count, 1000) + " " + Localize(word);
+    const auto amount = [](int64_t count, std::string_view one, std::string_view many) {
+        return "+" + NumberExtensions::PrettyString(count, 1000) + " " +
+               Localization::Instance().NameAfter(count, one, many);
     };
-    _state.CoinData = {amount(_coins, "Coins"), _coins == 0};
-    _state.EnergyData = {amount(_energy, "Spins"), _energy == 0};
+    _state.CoinData = {amount(_coins, "Coin", "Coins"), _coins == 0};
+    _state.EnergyData = {amount(_energy, "Spin", "Spins"), _energy == 0};
     _state.SubtitleText = Localize("YouHaveCompletedPuzzleSub", Localize(_collectibleData->Name));
     SetState(_state);
 }

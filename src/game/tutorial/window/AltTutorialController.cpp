@@ -270,9 +270,11 @@ std::string AltTutorialController::PlayerName() const {
 }
 
 void AltTutorialController::SetTutorialReward(const TutorialStep& step) {
+    const int reward = TutorialRewardOf(step);
     _state.RewardPopupData = {.Disabled = false,
                               .TutorialGiftText = Localize("TutorialGiftText", PlayerName()),
-                              .RewardAmount = Format("+{} {}", TutorialRewardOf(step), Localize("Spins")),
+                              .RewardAmount =
+                                  Format("+{} {}", reward, Localization::Instance().NameAfter(reward, "Spin", "Spins")),
                               .ButtonId = step.StepKey};
 }
 

@@ -42,7 +42,8 @@ Json OtherIdBody(const UserData& user) {
     return Json::Object({{"OtherId", user.UserId()}});
 }
 
-/// Takes the answer's id, Facebook id and name, each unless it is blank, and its tickets and VIP experience.
+/// Takes the answer's id, Facebook id and name, each unless it is blank, its tickets, experience and badge, and, for an
+/// invitation to a player who had asked first, the friendship that the server made of it at once.
 void TakeAnswer(UserData& subject, const UserData& answer) {
     if (answer.UserId().empty())
         return;
@@ -53,6 +54,11 @@ void TakeAnswer(UserData& subject, const UserData& answer) {
         subject.SetName(name);
     subject.Tickets = answer.Tickets;
     subject.VipExperience = answer.VipExperience;
+    subject.PlayerExperience = answer.PlayerExperience;
+    subject.AvatarBadgeId = answer.AvatarBadgeId;
+    if (subject.Relationship == UserRelationshipStatus::RequestSent &&
+        answer.Relationship == UserRelationshipStatus::Friend)
+        subject.Relationship = UserRelationshipStatus::Friend;
 }
 
 } // namespace

@@ -220,6 +220,19 @@ void MyFriendsController::ShowProfile(const std::shared_ptr<FriendEntryViewViewD
     _orchestrator->Open<UserInfoController>(row->User);
 }
 
+bool MyFriendsController::StepBack() {
+    // While a search is under way its close button is off, and the list waits for its answer.
+    if (_search->IsOpen()) {
+        if (_search->ViewState() != SearchPanelComponent::State::Searching)
+            _search->CloseSearch();
+        return true;
+    }
+    if (_state.FriendRemoveConfirmData->Disabled)
+        return false;
+    HideConfirmation();
+    return true;
+}
+
 void MyFriendsController::HideConfirmation() {
     _state.FriendRemoveConfirmData->SetShown(false);
 }

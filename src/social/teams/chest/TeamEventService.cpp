@@ -371,7 +371,8 @@ TeamEventService::CreateRewardViewDatas(const std::vector<PlayerCurrency>& rewar
                                                                  0);
             break;
         case Energy:
-            value = fullTitle ? Format("{} {}", reward.Count, Localize("Spins")) : grouped(reward.Count);
+            value = fullTitle ? Format("{} {}", reward.Count, texts.NameAfter(reward.Count, "Spin", "Spins"))
+                              : grouped(reward.Count);
             break;
         case HardCurrency: value = fullTitle ? texts.GetLocalizedText(reward) : grouped(reward.Count); break;
         case ChestBronze:

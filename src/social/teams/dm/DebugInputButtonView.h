@@ -6,6 +6,7 @@
 #include <string>
 
 class ButtonDelegate;
+class Label;
 class TextInput;
 
 struct DebugInputButtonViewData {
@@ -14,6 +15,8 @@ struct DebugInputButtonViewData {
     /// The field's text, in the event's data.
     std::string Count;
     bool Disabled = false;
+    /// What the field sets as it is now, shown faintly while nothing is typed.
+    std::string Current;
 
     bool operator==(const DebugInputButtonViewData&) const = default;
 };
@@ -29,9 +32,10 @@ private:
     void Configure(const Markup& markup) override;
     void OnCreated() override;
     void OnEnable() override;
-    void Render() override {}
+    void Render() override;
 
     Child<TextInput> _input{"Input"};
+    OptionalChild<Label> _current{"Placeholder"};
     Child<ButtonDelegate> _button{"Button"};
     bool _clearInput = false;
 };

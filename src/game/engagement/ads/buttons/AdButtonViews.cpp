@@ -49,7 +49,9 @@ std::optional<bool> ShowRewards(const std::vector<PlayerCurrency>& rewards, Rewa
             labels.CoinsSingle.SetText("+" + amount);
         } else if (reward.Type == CurrencyType::Energy || (withRolls && reward.Type == CurrencyType::Rolls)) {
             const bool rolls = reward.Type == CurrencyType::Rolls;
-            const std::string text = "+" + amount + " " + Localize(rolls ? "Rolls" : "Spins");
+            const std::string text =
+                "+" + amount + " " +
+                Localization::Instance().NameAfter(reward.Count, rolls ? "Roll" : "Spin", rolls ? "Rolls" : "Spins");
             labels.Energy.SetText(text);
             labels.EnergySingle.SetText(text);
             dice = rolls;
