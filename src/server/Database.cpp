@@ -66,7 +66,9 @@ Database::Database(const std::string& file) : _file(file), _connection(nullptr, 
     Check(result);
     sqlite3_busy_timeout(connection, 2000);
     // The log of changes is cut back after each checkpoint, so that one large transaction leaves no large file.
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; "
+    // A commit is whole and outlives a crash of the process without waiting for the disk: the log is synced at its
+    // checkpoints only, so a power cut may take the last moments' commits but leaves the database consistent.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; "
             "PRAGMA journal_size_limit = 4194304");
     if (sqlite3_db_readonly(connection, "main") == 1)
         Check(SQLITE_READONLY);

@@ -79,8 +79,32 @@ std::span<const DrawList::Entry> DrawList::Sorted() {
     const auto key = [](const Entry& entry) {
         return std::tuple(entry.State.Layer, entry.State.Order, -entry.Depth, -entry.Distance, entry.Sequence);
     };
-    if (!_sorted && !std::ranges::is_sorted(_entries, {}, key))
-        std::ranges::sort(_entries, {}, key);
+    if (_sorted)
+        return _entries;
+    if (!std::ranges::is_sorted(_entries, {}, key)) {
+        // A list filled again from the same objects mostly falls into the order of the one before: tried first, it
+        // spares the sort. The key holds no two entries alike, so either way gives the one order. Only while the
+        // entries lie as they were added: sorted before they all were, they do not.
+        const auto asAdded = [](const std::vector<Entry>& entries) {
+            for (size_t at = 0; at < entries.size(); ++at)
+                if (entries[at].Sequence != at)
+                    return false;
+            return true;
+        };
+        bool reordered = false;
+        if (_order.size() == _entries.size() && asAdded(_entries)) {
+            _reordered.clear();
+            for (const size_t sequence : _order)
+                _reordered.push_back(_entries[sequence]);
+            if ((reordered = std::ranges::is_sorted(_reordered, {}, key)))
+                _entries.swap(_reordered);
+        }
+        if (!reordered)
+            std::ranges::sort(_entries, {}, key);
+    }
+    _order.clear();
+    for (const Entry& entry : _entries)
+        _order.push_back(entry.Sequence);
     _sorted = true;
     return _entries;
 }

@@ -48,6 +48,9 @@ private:
     std::vector<Entry> _entries;
     /// Whether the entries are in order since the last one was added: a list asked again need not be checked.
     bool _sorted = false;
+    /// The sequence of each entry of the list last sorted, in its order; and a list to try that order in.
+    std::vector<size_t> _order;
+    std::vector<Entry> _reordered;
     std::vector<Camera*> _cameras;
     std::vector<Space*> _spaces;
     std::vector<Mat4> _placements;

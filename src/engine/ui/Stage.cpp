@@ -183,7 +183,19 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
     const auto cover = std::ranges::find_if(entries.rbegin(), entries.rend(),
                                             [&](const DrawList::Entry& entry) { return Covers(entry, view); });
     const size_t covered = cover == entries.rend() ? 0 : entries.size() - 1 - (cover - entries.rbegin());
-    for (size_t at = 0; at < entries.size(); ++at) {
+    // In a window, what the cover hides on the screen is painted only every few frames, which keeps its pictures
+    // ready: nobody sees it, and it would cost as much as what shows. In full while the renderer opens, in a frame
+    // only anticipated and in one in which a scene is gone, which lets go of the pictures that it did not draw.
+    // The first frame under a cover paints it all.
+    size_t first = 0;
+    if (!target && covered > 0 && _skipUnchanged && !watched && _backdropsAllowed && !_renderer.IsOpening() &&
+        !_anticipating && _hiddenSkipped + 1 < HiddenEvery) {
+        ++_hiddenSkipped;
+        first = covered;
+    } else if (!target) {
+        _hiddenSkipped = covered > 0 ? 0 : HiddenEvery;
+    }
+    for (size_t at = first; at < entries.size(); ++at) {
         if (at == covered)
             painter.Cover();
         Faults::Guard([&] { Paint(entries[at], view, IsTransparent(entries[at]), at < covered); });

@@ -75,6 +75,8 @@ private:
 
     /// How many of the last frames drawn in part tell which shapes keep changing.
     static constexpr size_t Recent = 8;
+    /// Every how many frames in a window what lies under the screen's cover is painted, to keep its pictures ready.
+    static constexpr int HiddenEvery = 15;
 
     /// What a target was last drawn with, from the cover up: the batches count from the first shape that showed.
     struct Drawn {
@@ -157,6 +159,9 @@ private:
     std::vector<const Scene*> _drawnScenes;
     bool _skipUnchanged = false;
     bool _anticipating = false;
+    /// The frames since what lies under the screen's cover was last painted; as many as a paint waits while there
+    /// is no cover.
+    int _hiddenSkipped = HiddenEvery;
     /// The cameras' outputs that are to be filmed with another share of their pixels from the next frame on.
     std::vector<std::pair<std::shared_ptr<Texture>, float>> _refilled;
     bool _drewScreen = false;

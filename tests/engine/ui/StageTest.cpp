@@ -472,6 +472,57 @@ TEST_F(StageTest, WhatAPictureFillingTheScreenHidesIsMadeReadyInsteadOfDrawn) {
     EXPECT_EQ(PixelAt(recorder.ReadPixels(), {0, 0}), Red);
 }
 
+TEST_F(StageTest, InAWindowWhatTheCoverHidesIsMadeReadyOnlyNowAndThenAndTheScreenLooksTheSame) {
+    struct Recorder final : SoftwareRenderer {
+        Recorder() : SoftwareRenderer(540, 960) {}
+        void Ready(const Material& material) override {
+            Readied += material.Source != nullptr;
+            SoftwareRenderer::Ready(material);
+        }
+        int Readied = 0;
+    } recorder;
+    Stage stage{TheWorld, recorder, Typefaces};
+    stage.SkipUnchangedFrames(true);
+    SceneObject& scene = Show(R"(<Object anchor="fill">
+        <Image id="Under" size="100"/><Image id="Sky" anchor="fill" opaque="true" color="#ff0000"/>
+        <Image id="Above" size="40" color="#0000ff"/></Object>)");
+    const auto hidden = Texture::Lazy(4, 4, [] { return Bitmap(4, 4, Green); });
+    scene.Find("Under")->RequireComponent<Image>().SetTexture(hidden);
+    SceneObject& sky = *scene.Find("Sky");
+    SceneObject& above = *scene.Find("Above");
+    // The first frame under the cover readies what it hides; then one frame in fifteen does, as the cover moves.
+    std::vector<int> readied;
+    for (int frame = 0; frame < 31; ++frame) {
+        recorder.Readied = 0;
+        above.SetLocalPosition({static_cast<float>(frame), 0, 0});
+        Frames(1);
+        stage.Draw();
+        readied.push_back(recorder.Readied);
+        ASSERT_EQ(PixelAt(recorder.ReadPixels(), {static_cast<float>(frame), 0}), Blue) << frame;
+        ASSERT_EQ(PixelAt(recorder.ReadPixels(), {0, 100}), Red) << frame;
+    }
+    std::vector<int> expected(31, 0);
+    expected[0] = expected[15] = expected[30] = 1;
+    EXPECT_EQ(readied, expected);
+
+    // Once the cover has gone, what it hid shows at once.
+    sky.SetActive(false);
+    Frames(1);
+    stage.Draw();
+    EXPECT_EQ(PixelAt(recorder.ReadPixels(), {0, 45}), Green);
+}
+
+TEST_F(StageTest, AnOrderThatTurnsFromFrameToFrameIsDrawnAsItIsNow) {
+    SceneObject& pair = Show(R"(<Object anchor="fill">
+        <Image id="A" with="Canvas" order="1" size="100" color="#ff0000"/>
+        <Image id="B" with="Canvas" order="2" size="100" color="#00ff00"/></Object>)");
+    Canvas& a = pair.Find("A")->RequireComponent<Canvas>();
+    for (int frame = 0; frame < 4; ++frame) {
+        a.SetSortingOrder(frame % 2 ? 3 : 1);
+        EXPECT_EQ(PixelAt({}), frame % 2 ? Red : Green) << frame;
+    }
+}
+
 TEST_F(StageTest, AFrameThatLooksAsTheLastIsNotDrawnAgainWhenAskedNotTo) {
     struct Counter final : SoftwareRenderer {
         Counter() : SoftwareRenderer(540, 960) {}
