@@ -34,6 +34,7 @@ class InvitesAcceptedBonusController;
 class Library;
 class MainMechanicService;
 class PiggyBankService;
+struct PlayerCurrency;
 class PlayerCurrencyService;
 class Random;
 class RaidService;
@@ -165,6 +166,7 @@ private:
     // Events.
     void UpdateEventPanel();
     void SetEventRewardState(TlEventType type, const struct EventReward& reward);
+    void SetEventRewardState(const std::vector<PlayerCurrency>& rewards);
     void CheckIfEventCondition();
     void ReinitializeEventProgress(const EventDataConfigLoadedSignal& signal);
     void OnEventChanged(const EventChangedSignal& signal);
