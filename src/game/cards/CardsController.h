@@ -35,6 +35,7 @@ class Library;
 class MainMechanicService;
 class MechanicFault;
 class PiggyBankService;
+struct PlayerCurrency;
 class PlayerCurrencyService;
 class Random;
 class RaidService;
@@ -166,6 +167,7 @@ private:
     // Events.
     void UpdateEventPanel();
     void SetEventRewardState(TlEventType type, const struct EventReward& reward);
+    void SetEventRewardState(const std::vector<PlayerCurrency>& rewards);
     void CheckIfEventCondition();
     void ReinitializeEventProgress(const EventDataConfigLoadedSignal& signal);
     void OnEventChanged(const EventChangedSignal& signal);

@@ -7,6 +7,7 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/currency/Currencies.h"
+#include "data/currency/PlayerCurrency.h"
 #include "data/records/UserData.h"
 #include "data/records/Victim.h"
 #include "economy/CurrenciesEvents.h"
@@ -25,6 +26,8 @@
 #include "social/friends/profile/UserInfoController.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
+
+#include <algorithm>
 
 // The add-on info.
 
@@ -46,8 +49,28 @@ void CardsController::UpdateEventPanel() {
     _state.EventData.MaxProgress = most;
     _state.EventData.Type = type;
     _state.EventVisualData = {most, type, false};
-    if (!hidden)
+    if (hidden)
+        return;
+    // Village and travel events have no stage reward: their prize is the list of their current row.
+    if (_eventService->IsCorrectEventDescriptor(type, TlEventDescriptor::VillageCompleteEvent) ||
+        _eventService->IsCorrectEventDescriptor(type, TlEventDescriptor::TieredTravelEvent)) {
+        std::vector<PlayerCurrency> rewards;
+        _eventService->GetRewardList(type, rewards);
+        SetEventRewardState(rewards);
+    } else {
         SetEventRewardState(type, _eventService->GetReward(type));
+    }
+}
+
+void CardsController::SetEventRewardState(const std::vector<PlayerCurrency>& rewards) {
+    EventPanelRewardPanelViewData& panel = _state.EventRewardData;
+    panel.Rewards = EventPanelRewards::ConvertStageList(rewards, _eventService->IsEventActive(TlEventType::Building));
+    panel.RewardCount = static_cast<int>(panel.Rewards.size());
+    panel.SmallIcon = std::ranges::any_of(
+        rewards, [](const PlayerCurrency& item) { return item.Type == CurrencyType::VipExperience; });
+    panel.SingleAddOnRewardData.Disabled = true;
+    panel.MultiAddOnRewardData.clear();
+    _state.AddOnInfoData.Disabled = true;
 }
 
 void CardsController::SetEventRewardState(TlEventType type, const EventReward& reward) {
