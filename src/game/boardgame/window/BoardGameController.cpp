@@ -138,6 +138,10 @@ void BoardGameController::OnOpen() {
     }
     SetState(_state);
     SetUpData();
+    // The dice that finished rolling while the window was away asked for a move that nobody heard: it is made now, on
+    // the board opened again, and the roll ends as any other.
+    if (!_boardGameSection && !_rollMoved && _service->CurrentBoardState() == BoardGameState::MovingPiece)
+        OnMovingPiece();
 }
 
 void BoardGameController::OnClose() {
@@ -151,6 +155,8 @@ void BoardGameController::OnClose() {
     _signal->Unsubscribe<ClaimControllerClosedSignal>(this);
     _signal->Unsubscribe<OfferExpiredSignal>(this);
     _signal->Unsubscribe<PurchaseExecutedSignal>(this);
+    // However the window goes, as for a level, its board goes with it: the scene alone has no way back.
+    _orchestrator->CloseController(_orchestrator->FindController(UiBlueprintType::BoardScene));
     // Back on the main screen, whatever waited for the board opens, and the main mechanic may go on by itself.
     _mainMechanic->CheckPopupsAndTryAutoSpin();
 }
@@ -258,6 +264,7 @@ void BoardGameController::RollDice(bool press) {
         return;
     if (!_service->GetNext(_currentRoll))
         return;
+    _rollMoved = false;
     _service->RollDice(_currentRoll);
     _service->SetCurrentBoardState(BoardGameState::RollingDice);
     _signal->Fire(RollSignal{});
@@ -280,6 +287,7 @@ void BoardGameController::OnBoardGameStateChanged(const BoardGameStateChangedSig
 }
 
 void BoardGameController::OnMovingPiece() {
+    _rollMoved = true;
     // The coins shown stop where they are, before the landing pays.
     _currencyTweens->FreezeCoins(true);
     _currencyTweens->Tick();

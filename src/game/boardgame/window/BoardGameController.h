@@ -220,6 +220,8 @@ private:
     int _rollsRefillAmount = 0;
     bool _freezeRolls = false;
     int _currentRoll = 0;
+    // Whether the roll under way has moved the token, which a closed window does not hear the dice ask for.
+    bool _rollMoved = true;
     bool _autoRollEnabled = false;
     BoardGameRollTextState _prevState = BoardGameRollTextState::None;
     bool _prevMaxRolls = false;
