@@ -8,6 +8,7 @@
 #include "economy/signals/SpinSignals.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
+#include "engine/ui/Label.h"
 #include "events/pyramid/PyramidService.h"
 #include "events/pyramid/PyramidSpinProvider.h"
 #include "events/pyramid/PyramidTransition.h"
@@ -15,6 +16,7 @@
 #include "game/spinner/pyramid/PyramidController.h"
 #include "game/spinner/window/SpinBetViews.h"
 #include "net/config/ConfigService.h"
+#include "shell/header/CounterViews.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "tests/events/EventFixture.h"
 #include "tests/support/GameTest.h"
@@ -191,6 +193,7 @@ TEST_F(PyramidLiveMachineTest, ASpinCostsTheBetAndPaysTheReducedWinThatTheMachin
     ASSERT_TRUE(IsOpen(UiBlueprintType::PyramidEvent));
     Give(CurrencyType::Coins, 1'000'000);
     const auto quest = [this]() -> PyramidData& { return *Get<Library>().Get<PyramidData>(); };
+    const auto coins = [this]() -> const CoinsViewData& { return *Get<PyramidController>().State().CoinData; };
     for (const int reducer : {Get<Library>().Get<DynamicConfig>()->CoinReducerAmount, 10}) {
         SCOPED_TRACE(reducer);
         // The server prices for the reducer that it hands the game; the next batch is asked for at that one.
@@ -211,8 +214,24 @@ TEST_F(PyramidLiveMachineTest, ASpinCostsTheBetAndPaysTheReducedWinThatTheMachin
             ASSERT_EQ(quest().SpinIndex, index + 1) << "the server's batch came";
             EXPECT_EQ(wallet.Coins, before - bet);
             const PyramidPrizeSpin spin = Get<PyramidController>().CurrentSpin();
+            const bool wheel = spin.Result.GetCount(SpinResultType::BonusWheel) == 3;
+            if (!wheel && spin.CoinsEarned >= 1) {
+                // The counter shows the coins as they come: the old amount when the win lands, then a count of
+                // its own, which a counter that shows the wallet skips.
+                int frame = 0;
+                while (frame++ < 900 && wallet.Coins == before - bet)
+                    Frames(1);
+                ASSERT_GT(wallet.Coins, before - bet) << "the win was paid";
+                int counting = 0;
+                while (frame++ < 900 && coins().Count != wallet.Coins) {
+                    EXPECT_LT(coins().Count, wallet.Coins);
+                    counting += coins().EnableCountingAnimation ? 1 : 0;
+                    Frames(1);
+                }
+                EXPECT_GE(counting, 30) << "half a second of counting at least";
+            }
             Frames(900);
-            if (spin.Result.GetCount(SpinResultType::BonusWheel) == 3) {
+            if (wheel) {
                 EXPECT_EQ(wallet.Coins, before - bet + spin.CoinsEarned) << "the wheel pays unreduced";
                 EXPECT_EQ(Get<PyramidController>().State().SpinnerRewardData.Reward,
                           NumberExtensions::PrettyString(spin.CoinsEarned));
@@ -227,6 +246,9 @@ TEST_F(PyramidLiveMachineTest, ASpinCostsTheBetAndPaysTheReducedWinThatTheMachin
             EXPECT_EQ(spin.CoinsEarned % reducer, 0) << "priced to reduce whole";
             EXPECT_GE(paid, 1);
             EXPECT_EQ(wallet.Coins, before - bet + paid);
+            EXPECT_EQ(coins().Count, wallet.Coins) << "the counter has caught up with the wallet";
+            EXPECT_FALSE(coins().EnableCountingAnimation);
+            EXPECT_EQ(Find<Label>("PyramidEvent/Coins/Value").Text(), NumberExtensions::PrettyString(wallet.Coins));
             EXPECT_EQ(Get<PyramidController>().State().SpinnerRewardData.Reward, NumberExtensions::PrettyString(paid))
                 << "the machine shows what it paid";
             EXPECT_EQ(Get<PyramidController>().State().ReelSpinData.ReelState, ReelSpinState::Idle);

@@ -8,6 +8,7 @@
 #include "data/profile/PyramidData.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencySignals.h"
+#include "economy/CurrencyTweens.h"
 #include "economy/IChests.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/async/Wait.h"
@@ -55,7 +56,7 @@ void PyramidWindow::SetState(const ViewData& state) {
     _wheel->SetState(state.BonusWheelData);
     _prize->SetState(state.MissionInfoData);
     _progress->SetState(state.ProgressData);
-    _coins->SetText(state.Coins);
+    _coins->SetState(state.CoinData);
     _timer->SetText(state.Timer);
     _reward->SetText(state.SpinnerRewardData.Reward);
     // The turning wheel covers the reels and their last prize, whose text would peek out below it.
@@ -69,6 +70,7 @@ void PyramidWindow::SetState(const ViewData& state) {
 
 void PyramidController::OnWindowBound() {
     SpinnerControllerBase::OnWindowBound();
+    _coinsDrawn = false;
     On("CLOSE", [this] {
         if (!Locked())
             _transition->TogglePyramid();
@@ -144,7 +146,6 @@ void PyramidController::UninitializeSpinner() {
 // Every frame
 
 void PyramidController::OnUpdate() {
-    _view.Coins = NumberExtensions::PrettyString(_currency->GetCount(CurrencyType::Coins));
     const TimeSpan left = _eventService->IsEventActive(TlEventType::Pyramid)
                               ? Countdown::Left(_eventService->GetEventEnd(TlEventType::Pyramid))
                               : TimeSpan{};
@@ -153,6 +154,21 @@ void PyramidController::OnUpdate() {
     SetMissionViews();
     // The spin button and the bets, then the whole screen.
     SpinnerControllerBase::OnUpdate();
+    RenderCoins();
+}
+
+void PyramidController::RenderCoins() {
+    // As the header's: a win counts up once its coins are in the wallet, and stands still while a reward holds them.
+    CoinsViewData& coins = *_view.CoinData;
+    const int64_t count = _currencyTweens->GetCount(CurrencyType::Coins);
+    const bool counting = _currencyTweens->IsTweenActive(CurrencyType::Coins);
+    if (_coinsDrawn && coins.Count == count && coins.EnableCountingAnimation == counting)
+        return;
+    coins.Count = count;
+    coins.EnableCountingAnimation = counting;
+    coins.OverrideSorting = false;
+    _coinsDrawn = GetWindow() != nullptr;
+    coins.Dirtied.Invoke();
 }
 
 void PyramidController::SetState(const SpinnerBaseViewData& state) {

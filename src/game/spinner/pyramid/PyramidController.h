@@ -3,10 +3,13 @@
 #include "events/pyramid/PyramidPrizes.h"
 #include "events/pyramid/PyramidViews.h"
 #include "game/spinner/controller/SpinnerControllerBase.h"
+#include "shell/header/CounterViews.h"
+#include "ui/views/SharedViewData.h"
 
 #include <string>
 #include <vector>
 
+class CurrencyTweens;
 class EventService;
 class IChests;
 class ToolboxService;
@@ -41,7 +44,8 @@ struct PyramidBetBubbleViewData {
 };
 
 struct PyramidWindowViewData : SpinnerBaseViewData {
-    std::string Coins;
+    /// The coins as the player sees them count, not the wallet.
+    SharedViewData<CoinsViewData> CoinData;
     std::string Timer;
     PyramidPrizeButtonViewData MissionInfoData;
     PyramidMissionProgressViewData ProgressData;
@@ -54,7 +58,7 @@ struct PyramidWindowViewData : SpinnerBaseViewData {
 
 /// The pyramid machine's screen, in the main mechanic's place.
 ///
-///     views "Reels", "Wheel", "Prize", "Progress", "Bets", "SpinButton"; labels "Coins", "Timer", "Reward",
+///     views "Reels", "Wheel", "Prize", "Progress", "Bets", "SpinButton", "Coins"; labels "Timer", "Reward",
 ///     "BubbleTitle"; objects "Bubble", "AutoSpinHint"
 class PyramidWindow final : public WiredWindow<class PyramidController, PyramidWindowViewData> {
     void SetState(const ViewData& state) override;
@@ -65,7 +69,7 @@ class PyramidWindow final : public WiredWindow<class PyramidController, PyramidW
     Child<PyramidMissionProgressView> _progress{"Progress"};
     Child<SpinBetGroupView> _bets{"Bets"};
     Child<SpinnerButtonView> _spinButton{"SpinButton"};
-    Child<Label> _coins{"Coins"};
+    Child<CoinsView> _coins{"Coins"};
     Child<Label> _timer{"Timer"};
     Child<Label> _reward{"Reward"};
     Child<Label> _bubbleTitle{"BubbleTitle"};
@@ -128,6 +132,7 @@ private:
     void CheckIfShouldShowBetBubble();
     void ShowBetInfoBubble();
     void SetMissionViews();
+    void RenderCoins();
     void OnNewMissionSet();
     void Show();
     bool Locked() const;
@@ -136,6 +141,7 @@ private:
     Inject<PyramidPrizes> _prizes;
     Inject<PyramidTransition> _transition;
     Inject<PlayerCurrencyService> _currency;
+    Inject<CurrencyTweens> _currencyTweens;
     Inject<EventService> _eventService;
     Inject<UiOrchestrator> _orchestrator;
     Inject<IChests> _chests;
@@ -144,4 +150,6 @@ private:
 
     PyramidWindowViewData _view;
     Waiting _waiting = Waiting::Nothing;
+    /// A newly built window's counter has not drawn the coins yet.
+    bool _coinsDrawn = false;
 };
