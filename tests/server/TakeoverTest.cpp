@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -124,6 +125,18 @@ TEST_F(TakeoverTest, ANetworkIdInASaveLinksNothing_OnlyALoginOfItOnThePlayersOwn
 
     EXPECT_EQ(SwitchTo(phone), ann.UserId);
     EXPECT_EQ(LookUp(thief, bens).first, "") << "no upload of the thief's that named Ben came with its login";
+
+    // Others see a player with the network id that they linked, whose picture the game shows, and with none that a
+    // save names without that login.
+    const Json shown = Call(cara, "PUT", "/api/profiles/display/",
+                            Json::Object({{"UserIds", Json::Array({thief.UserId, ann.UserId})}}).ToText());
+    std::map<std::string, std::string> networkIds;
+    for (const Json& user : shown["Result"].Items())
+        networkIds[user["UserId"].TryString()] = user["FbId"].TryString();
+    EXPECT_EQ(networkIds, (std::map<std::string, std::string>{{thief.UserId, ""}, {ann.UserId, ann.FbId}}));
+    const Json profile =
+        Call(cara, "PUT", "/api/profiles/extended/", Json::Object({{"UserId", thief.UserId}}).ToText());
+    EXPECT_EQ(profile["Result"]["Profile"]["FbId"].TryString(), "");
 }
 
 TEST_F(TakeoverTest, AnAccountsIdIsNeverHandedOutAgain_AndAFullNetworkRefusesALoginOutright) {
