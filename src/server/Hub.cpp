@@ -8,6 +8,7 @@
 #include "server/Feature.h"
 #include "server/Limits.h"
 #include "server/PlainText.h"
+#include "server/Users.h"
 #include "server/world/Peers.h"
 #include "server/world/World.h"
 
@@ -247,7 +248,7 @@ void Hub::Announce(Backend& backend, const Session& session, World::StatusChange
     const auto number = [&](std::string_view header) { return ParseLong(sent.Header(header)).value_or(0); };
     const Json status = Json::Object({{"Event", static_cast<int>(statusChange)},
                                       {"UserId", userId},
-                                      {"FbId", sent.Header("X-Spinner-FbId")},
+                                      {"FbId", Users::NetworkId(backend, userId, sent.Header("X-Spinner-FbId"))},
                                       {"Name", NameOf(sent)},
                                       {"Tickets", number("X-Spinner-Tickets")},
                                       {"BingoCollections", number("X-Spinner-BingoCollections")},

@@ -6,13 +6,13 @@
 namespace server {
 namespace {
 
-/// A real player is seen as their last upload shows them.
-Json RealRecord(const std::string& userId, const Json& profile) {
+/// A real player is seen as their last upload shows them, with the network id that they have linked.
+Json RealRecord(Backend& backend, const std::string& userId, const Json& profile) {
     const Json& me = profile["UserData"];
     const Json& wallet = profile["Currencies"];
     const std::string& firstName = me["FbName"].TryString();
     return Json::Object({{"UserId", userId},
-                         {"FbId", me["FbId"].TryString()},
+                         {"FbId", Users::NetworkId(backend, userId, me["FbId"].TryString())},
                          {"Name", firstName.empty() ? me["UserName"].TryString() : firstName},
                          {"Experience", wallet["Experience"].TryLong()},
                          {"PlayerExperience", wallet["PlayerExperience"].TryLong()},
@@ -57,7 +57,7 @@ Json Users::Record(Backend& backend, const std::string& userId) {
         record = ScriptedRecord(person);
     else if (const Json player = backend.Store.QueryOne("SELECT profile FROM players WHERE user_id = ?", {userId});
              !player.IsNull())
-        record = RealRecord(userId, Json::Parse(player["profile"].TryString()));
+        record = RealRecord(backend, userId, Json::Parse(player["profile"].TryString()));
     else
         return {};
     const Json team = backend.Store.QueryOne("SELECT team_id, name, badge FROM teams WHERE team_id = ?",
@@ -66,6 +66,13 @@ Json Users::Record(Backend& backend, const std::string& userId) {
     record.Set("TeamName", team["name"].TryString());
     record.Set("TeamBadgeId", team["badge"].TryInt());
     return record;
+}
+
+std::string Users::NetworkId(Backend& backend, const std::string& userId, const std::string& named) {
+    if (named.empty() ||
+        backend.Store.QueryOne("SELECT 1 FROM network_links WHERE fb_id = ? AND user_id = ?", {named, userId}).IsNull())
+        return {};
+    return named;
 }
 
 } // namespace server

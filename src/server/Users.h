@@ -17,6 +17,9 @@ namespace Users {
 std::string Find(Backend& backend, std::string_view id);
 /// Null for an unknown id.
 Json Record(Backend& backend, const std::string& userId);
+/// The network id that a real player names, if a login of it on their own device has linked it to them; else empty,
+/// for a save or a header can name anyone's.
+std::string NetworkId(Backend& backend, const std::string& userId, const std::string& named);
 
 } // namespace Users
 } // namespace server

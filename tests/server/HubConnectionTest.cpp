@@ -32,6 +32,8 @@ protected:
                 // Ann's device adds a mark that turns the text around and a bell, which the team never reads.
                 {"X-Spinner-UrlEncodedName", user == "ann" ? "Ann%20Ch%C3%A9rie%E2%80%AE%07" : user},
                 {"X-Spinner-Tickets", "12"},
+                // And names a network id that no login of hers linked to her, so the team sees none.
+                {"X-Spinner-FbId", user == "ann" ? "1000001" : ""},
                 {"X-Spinner-Secret", Secrets[user]}};
     }
 
@@ -133,6 +135,7 @@ TEST_F(HubConnectionTest, ACallGetsTheEnvelopeAndAChatLineReachesTheTeamAsAPush)
     EXPECT_EQ(pushes[0]["event"], 1);
     EXPECT_EQ(pushes[0]["name"], "Ann Chérie");
     EXPECT_EQ(pushes[0]["tickets"], 12);
+    EXPECT_EQ(pushes[0]["fbId"].TryString(), "");
     EXPECT_EQ(pushes[1]["message"], "Hello");
     EXPECT_EQ(pushes[1]["userId"], "ann");
     EXPECT_EQ(pushes[1]["id"], reply["result"]["messageId"]);

@@ -1,85 +1,16 @@
 #include "engine/system/VirtualClock.h"
 #include "server/GameServer.h"
 #include "server/Limits.h"
-#include "server/Players.h"
-#include "server/features/Identity.h"
+#include "tests/support/NetworkDevices.h"
 
 #include <gmock/gmock.h>
-#include <map>
 
 namespace {
 
 /// The desktop's social network on the server, and the game's endpoints that trust only its logins.
-class NetworkLoginTest : public testing::Test {
+class NetworkLoginTest : public testing::Test, protected NetworkDevices {
 protected:
-    struct Device {
-        std::string Id;
-        std::string Secret;
-        std::string UserId;
-        std::string Token;
-        std::string FbId;
-        /// The secrets of the accounts that the device made or first logged in to, by network id.
-        std::map<std::string, std::string> Held;
-    };
-
-    server::Answer Raw(const Device& device, std::string method, std::string path, std::string body = "{}",
-                       server::HeaderList extra = {}) {
-        server::HeaderList headers{{"X-Spinner-MpId", device.Id}, {server::Players::SecretHeader, device.Secret}};
-        if (!device.Token.empty())
-            headers.emplace_back(server::Identity::TokenHeader, device.Token);
-        headers.insert(headers.end(), extra.begin(), extra.end());
-        return Server.Handle({std::move(method), std::move(path), std::move(headers), std::move(body)});
-    }
-    Json Call(const Device& device, std::string method, std::string path, std::string body = "{}",
-              server::HeaderList extra = {}) {
-        const server::Answer answer = Raw(device, std::move(method), std::move(path), std::move(body), extra);
-        EXPECT_EQ(answer.Status, 200) << answer.Body;
-        return Json::TryParse(answer.Body).value_or(Json());
-    }
-    Device Player(std::string id, int64_t coins = 0) {
-        Device device{std::move(id)};
-        device.Secret =
-            server::Request{.Headers =
-                                Server.Handle({"GET", "/api/time/", {{"X-Spinner-MpId", device.Id}}, ""}).Headers}
-                .Header(server::Players::SecretHeader);
-        device.UserId = Upload(device, coins)["UserId"].TryString();
-        return device;
-    }
-    Json Upload(const Device& device, int64_t coins) {
-        const Json profile =
-            Json::Object({{"SerializedAt", 1},
-                          {"UserData", Json::Object({{"UserId", device.UserId}, {"FbId", device.FbId}})},
-                          {"Currencies", Json::Object({{"Coins", coins}})}});
-        return Call(device, "PUT", "/api/profiles/", profile.ToText());
-    }
-    /// The network id of the account of that first name.
-    std::string AccountNamed(const Device& device, const std::string& firstName) {
-        const Json accounts = Call(device, "GET", "/api/identity/accounts/");
-        for (const Json& account : accounts["Accounts"].Items())
-            if (account["FirstName"].TryString() == firstName)
-                return account["FbId"].TryString();
-        ADD_FAILURE() << "no account " << firstName;
-        return {};
-    }
-    /// With the account's secret when the device holds it.
-    server::Answer TryLogIn(Device& device, const Json& body) {
-        const server::Answer answer = Raw(device, "PUT", "/api/identity/login/", body.ToText());
-        if (answer.Status == 200) {
-            const Json login = Json::Parse(answer.Body);
-            device.Token = login["access_token"].TryString();
-            device.FbId = login["user_id"].TryString();
-            if (login.Has("account_secret"))
-                device.Held[device.FbId] = login["account_secret"].TryString();
-        }
-        return answer;
-    }
-    void LogIn(Device& device, const std::string& firstName) {
-        const std::string id = AccountNamed(device, firstName);
-        Json body = Json::Object({{"FbId", id}});
-        if (device.Held.contains(id))
-            body.Set("Secret", device.Held[id]);
-        EXPECT_EQ(TryLogIn(device, body).Status, 200) << firstName;
-    }
+    server::Answer Send(const server::Request& request) override { return Server.Handle(request); }
     server::Answer LookUp(const Device& device, const std::string& fbId) {
         return Raw(device, "GET", "/api/profiles/", "",
                    {{"X-Spinner-RequestType", "1"}, {"X-Spinner-FbId", fbId}, {"X-Spinner-Lookup", "account"}});

@@ -3,7 +3,7 @@
 #include "server/GameServer.h"
 #include "server/Limits.h"
 #include "server/Players.h"
-#include "server/features/Identity.h"
+#include "tests/support/NetworkDevices.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -17,83 +17,9 @@
 
 namespace {
 
-class TakeoverTest : public testing::Test {
+class TakeoverTest : public testing::Test, protected NetworkDevices {
 protected:
-    struct Device {
-        std::string Id;
-        std::string Address;
-        std::string Secret;
-        std::string UserId;
-        std::string Token;
-        std::string FbId;
-        /// The secrets of the accounts that the device made or first logged in to, by network id.
-        std::map<std::string, std::string> Held;
-    };
-
-    server::Answer Raw(const Device& device, std::string method, std::string path, std::string body = "{}",
-                       server::HeaderList extra = {}) {
-        server::HeaderList headers{{"X-Spinner-MpId", device.Id}, {server::Players::SecretHeader, device.Secret}};
-        if (!device.Token.empty())
-            headers.emplace_back(server::Identity::TokenHeader, device.Token);
-        headers.insert(headers.end(), extra.begin(), extra.end());
-        return Server->Handle(
-            {std::move(method), std::move(path), std::move(headers), std::move(body), device.Address});
-    }
-    Json Call(const Device& device, std::string method, std::string path, std::string body = "{}") {
-        const server::Answer answer = Raw(device, std::move(method), std::move(path), std::move(body));
-        EXPECT_EQ(answer.Status, 200) << answer.Body;
-        return Json::TryParse(answer.Body).value_or(Json());
-    }
-    /// A device with a secret of its own, and no player yet.
-    Device Newcomer(std::string id, std::string address = {}) {
-        Device device{std::move(id), std::move(address)};
-        device.Secret =
-            server::Request{
-                .Headers =
-                    Server->Handle({"GET", "/api/time/", {{"X-Spinner-MpId", device.Id}}, "", device.Address}).Headers}
-                .Header(server::Players::SecretHeader);
-        return device;
-    }
-    Device Player(std::string id, int64_t coins, std::string address = {}) {
-        Device device = Newcomer(std::move(id), std::move(address));
-        device.UserId = Upload(device, coins)["UserId"].TryString();
-        return device;
-    }
-    Json Upload(const Device& device, int64_t coins) {
-        const Json profile =
-            Json::Object({{"SerializedAt", 1},
-                          {"UserData", Json::Object({{"UserId", device.UserId}, {"FbId", device.FbId}})},
-                          {"Currencies", Json::Object({{"Coins", coins}})}});
-        return Call(device, "PUT", "/api/profiles/", profile.ToText());
-    }
-    /// The network id of the account of that first name.
-    std::string AccountNamed(const Device& device, const std::string& firstName) {
-        const Json accounts = Call(device, "GET", "/api/identity/accounts/");
-        for (const Json& account : accounts["Accounts"].Items())
-            if (account["FirstName"].TryString() == firstName)
-                return account["FbId"].TryString();
-        ADD_FAILURE() << "no account " << firstName;
-        return {};
-    }
-    /// With the account's secret when the device holds it.
-    server::Answer TryLogIn(Device& device, const Json& body) {
-        const server::Answer answer = Raw(device, "PUT", "/api/identity/login/", body.ToText());
-        if (answer.Status == 200) {
-            const Json login = Json::Parse(answer.Body);
-            device.Token = login["access_token"].TryString();
-            device.FbId = login["user_id"].TryString();
-            if (login.Has("account_secret"))
-                device.Held[device.FbId] = login["account_secret"].TryString();
-        }
-        return answer;
-    }
-    void LogIn(Device& device, const std::string& firstName) {
-        const std::string id = AccountNamed(device, firstName);
-        Json body = Json::Object({{"FbId", id}});
-        if (device.Held.contains(id))
-            body.Set("Secret", device.Held[id]);
-        EXPECT_EQ(TryLogIn(device, body).Status, 200) << firstName;
-    }
+    server::Answer Send(const server::Request& request) override { return Server->Handle(request); }
     /// The profile answer for the account of the network id, as the game asks after a login: its user id, and the
     /// coins of its save.
     std::pair<std::string, int64_t> LookUp(const Device& device, const std::string& fbId) {
@@ -199,6 +125,18 @@ TEST_F(TakeoverTest, ANetworkIdInASaveLinksNothing_OnlyALoginOfItOnThePlayersOwn
 
     EXPECT_EQ(SwitchTo(phone), ann.UserId);
     EXPECT_EQ(LookUp(thief, bens).first, "") << "no upload of the thief's that named Ben came with its login";
+
+    // Others see a player with the network id that they linked, whose picture the game shows, and with none that a
+    // save names without that login.
+    const Json shown = Call(cara, "PUT", "/api/profiles/display/",
+                            Json::Object({{"UserIds", Json::Array({thief.UserId, ann.UserId})}}).ToText());
+    std::map<std::string, std::string> networkIds;
+    for (const Json& user : shown["Result"].Items())
+        networkIds[user["UserId"].TryString()] = user["FbId"].TryString();
+    EXPECT_EQ(networkIds, (std::map<std::string, std::string>{{thief.UserId, ""}, {ann.UserId, ann.FbId}}));
+    const Json profile =
+        Call(cara, "PUT", "/api/profiles/extended/", Json::Object({{"UserId", thief.UserId}}).ToText());
+    EXPECT_EQ(profile["Result"]["Profile"]["FbId"].TryString(), "");
 }
 
 TEST_F(TakeoverTest, AnAccountsIdIsNeverHandedOutAgain_AndAFullNetworkRefusesALoginOutright) {
