@@ -40,8 +40,11 @@ bool SameBits(const T& a, const T& b) {
 constexpr uint64_t KeptForClears = 240;
 
 bool IsOutside(const Quad& quad, PixelRect clip) {
-    const auto [left, right] = std::minmax({quad[0].X, quad[1].X, quad[2].X, quad[3].X});
-    const auto [top, bottom] = std::minmax({quad[0].Y, quad[1].Y, quad[2].Y, quad[3].Y});
+    // Pairwise, which spares a call for each shape.
+    const float left = std::min(std::min(quad[0].X, quad[1].X), std::min(quad[2].X, quad[3].X));
+    const float right = std::max(std::max(quad[0].X, quad[1].X), std::max(quad[2].X, quad[3].X));
+    const float top = std::min(std::min(quad[0].Y, quad[1].Y), std::min(quad[2].Y, quad[3].Y));
+    const float bottom = std::max(std::max(quad[0].Y, quad[1].Y), std::max(quad[2].Y, quad[3].Y));
     return right <= clip.X || left >= clip.X + clip.Width || bottom <= clip.Y || top >= clip.Y + clip.Height;
 }
 
@@ -64,6 +67,15 @@ void Painter::Clear() {
     _hiddenBatches = 0;
     _shownTargets.clear();
     _hiddenTargets = 0;
+}
+
+void Painter::ClearInto(std::vector<Quad>& kept) {
+    const size_t first = _hiddenBatches < _batches.size() ? _batches[_hiddenBatches].First : _quads.size();
+    if (first == 0)
+        kept.swap(_quads);
+    else
+        kept.assign(_quads.begin() + static_cast<ptrdiff_t>(first), _quads.end());
+    Clear();
 }
 
 void Painter::Cover() {
@@ -107,9 +119,13 @@ void Painter::Place(const Projective& toPixels, float nearest, float opacity, Pi
 }
 
 void Painter::Use(const Sprite* sprite, Vec2 shownSize, bool grey) {
-    if (!sprite || !sprite->Source)
+    if (!sprite || !sprite->Source) {
+        // Plain colour: the corners' texture coordinates count for nothing, and are the same whatever was painted
+        // before, so that the shapes follow from the graphic alone.
         _material = {.Clip = _material.Clip};
-    else if (sprite->Source->IsBlank()) {
+        _uvOrigin = {};
+        _uvExtent = {};
+    } else if (sprite->Source->IsBlank()) {
         const Vec2 shown = shownSize * _scale;
         const float share = std::max(std::abs(shown.X) / static_cast<float>(sprite->Region.Width),
                                      std::abs(shown.Y) / static_cast<float>(sprite->Region.Height));
@@ -245,7 +261,8 @@ bool Painter::Repeat(const void* graphic, std::span<const std::byte> look) {
     if (found == _kept.end())
         return false;
     Kept& kept = found->second;
-    if (!std::ranges::equal(kept.Look, look) || !SamePlacing(kept.Placement, Placement()))
+    if (kept.Look.size() != look.size() || std::memcmp(kept.Look.data(), look.data(), look.size()) != 0 ||
+        !SamePlacing(kept.Placement, Placement()))
         return false;
     kept.UsedIn = _clears;
     // As `Add` batched them.

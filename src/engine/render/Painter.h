@@ -22,6 +22,8 @@ public:
     };
 
     void Clear();
+    /// Clears, and leaves in `kept` the shapes that showed, from the cover up.
+    void ClearInto(std::vector<Quad>& kept);
     /// Pictures are picked as detailed as though the target were shown at this share of its size: a camera's
     /// output that appears at half its size on screen needs no more than half the detail.
     void SetDetail(float shownShare) { _detail = shownShare; }
