@@ -257,6 +257,8 @@ bool SamePlacing(const Placing& a, const Placing& b) {
 } // namespace
 
 bool Painter::Repeat(const void* graphic, std::span<const std::byte> look) {
+    if (!_perspective)
+        return false;
     const auto found = _kept.find(graphic);
     if (found == _kept.end())
         return false;
@@ -282,6 +284,8 @@ bool Painter::Repeat(const void* graphic, std::span<const std::byte> look) {
 }
 
 void Painter::Remember(const void* graphic, std::span<const std::byte> look, Mark from) {
+    if (!_perspective)
+        return;
     Kept& kept = _kept[graphic];
     kept.Look.assign(look.begin(), look.end());
     kept.Placement = Placement();

@@ -80,9 +80,10 @@ public:
     };
     Mark Here() const { return {_quads.size(), _batches.size()}; }
     /// A graphic whose shapes follow from `look` and the placement alone (no picture drawn into, which `Use` notes
-    /// as shown) may have them kept: painted again with the same look and placement, it repeats them, as quick as a
-    /// copy, which spares a board seen at a slant working out its tiles again each frame. Those left unpainted for a
-    /// while are forgotten.
+    /// as shown) may have them kept while it is placed in perspective: painted again with the same look and
+    /// placement, it repeats them, as quick as a copy, which spares a board seen at a slant splitting its tiles again
+    /// each frame. Flat shapes are quick to work out, and thousands of them would each keep a copy. Those left
+    /// unpainted for a while are forgotten.
     bool Repeat(const void* graphic, std::span<const std::byte> look);
     /// Keeps what the graphic painted since `from` for `Repeat`.
     void Remember(const void* graphic, std::span<const std::byte> look, Mark from);

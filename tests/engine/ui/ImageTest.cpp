@@ -75,7 +75,8 @@ TEST_F(ImageTest, PaintedAgainAsItWasAnImageRepeatsItsShapesAndAnyChangeShowsAtO
     // As the stage places the canvas on the screen.
     Affine place{{0.5f, 0}, {0, -0.5f}, {0, 960}};
     float opacity = 1;
-    std::optional<Projective> slant;
+    // At a slant, as a board's tiles are, which keeps the shapes; flat at the end.
+    std::optional<Projective> slant = Projective{.M = {{{1, 0, 0}, {0, 1, 0}, {0.0005f, 0.0004f, 1}}}};
     const auto paint = [&](Painter& painter) {
         painter.Clear();
         for (Image* each : {&image, &twin}) {
@@ -106,10 +107,10 @@ TEST_F(ImageTest, PaintedAgainAsItWasAnImageRepeatsItsShapesAndAnyChangeShowsAtO
         {"sprite", [&] { image.SetSprite(otherSprite); }},
         {"placement", [&] { place.Origin = {10, 940}; }},
         {"opacity", [&] { opacity = 0.5f; }},
-        {"slant", [&] { slant = Projective{.M = {{{1, 0, 0}, {0, 1, 0}, {0.0005f, 0.0004f, 1}}}}; }},
-        {"nothing at a slant", [] {}},
         {"another slant", [&] { slant->M[2][0] = 0.0008f; }},
         {"solid", [&] { image.SetSolid(Color::Hex(0x2040ff)); }},
+        {"flat", [&] { slant.reset(); }},
+        {"nothing flat", [] {}},
     };
     for (const auto& [change, apply] : changes) {
         apply();
