@@ -293,6 +293,8 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
 
 void Stage::Changes(Texture* target, const Painter& painter, Pixel background, const PixelRect& viewport,
                     std::vector<PixelRect>& changed) {
+    // Only what this comparison remembers is kept, whatever an earlier one that was cut short by a fault left.
+    _keepsShapes = false;
     Drawn& last = _lastDrawn[target];
     // What the cover hides does not show, so only what lies from the cover up is compared.
     const std::span<const Painter::Batch> batches = painter.Batches().subspan(painter.HiddenBatches());
