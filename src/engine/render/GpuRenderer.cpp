@@ -406,8 +406,10 @@ void GpuRenderer::Draw(const Material& material, std::span<const Quad> quads) {
         if (inParts) {
             _reaching.clear();
             std::ranges::copy_if(quads, std::back_inserter(_reaching), [&](const Quad& quad) {
-                const auto [left, right] = std::minmax({quad[0].X, quad[1].X, quad[2].X, quad[3].X});
-                const auto [top, bottom] = std::minmax({quad[0].Y, quad[1].Y, quad[2].Y, quad[3].Y});
+                const float left = std::min(std::min(quad[0].X, quad[1].X), std::min(quad[2].X, quad[3].X));
+                const float right = std::max(std::max(quad[0].X, quad[1].X), std::max(quad[2].X, quad[3].X));
+                const float top = std::min(std::min(quad[0].Y, quad[1].Y), std::min(quad[2].Y, quad[3].Y));
+                const float bottom = std::max(std::max(quad[0].Y, quad[1].Y), std::max(quad[2].Y, quad[3].Y));
                 return right > within.X && left < within.X + within.Width && bottom > within.Y &&
                        top < within.Y + within.Height;
             });

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -29,9 +30,21 @@ Painter::Corners CornersOf(const Rect& rect) {
     return {rect.Min, Vec2{rect.Min.X, rect.Max.Y}, rect.Max, Vec2{rect.Max.X, rect.Min.Y}};
 }
 
+/// Bit for bit, so that a zero of either sign, which may place a corner at -0, counts as itself.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+/// Graphics painted within this many frames of the painter are kept.
+constexpr uint64_t KeptForClears = 240;
+
 bool IsOutside(const Quad& quad, PixelRect clip) {
-    const auto [left, right] = std::minmax({quad[0].X, quad[1].X, quad[2].X, quad[3].X});
-    const auto [top, bottom] = std::minmax({quad[0].Y, quad[1].Y, quad[2].Y, quad[3].Y});
+    // Pairwise, which spares a call for each shape.
+    const float left = std::min(std::min(quad[0].X, quad[1].X), std::min(quad[2].X, quad[3].X));
+    const float right = std::max(std::max(quad[0].X, quad[1].X), std::max(quad[2].X, quad[3].X));
+    const float top = std::min(std::min(quad[0].Y, quad[1].Y), std::min(quad[2].Y, quad[3].Y));
+    const float bottom = std::max(std::max(quad[0].Y, quad[1].Y), std::max(quad[2].Y, quad[3].Y));
     return right <= clip.X || left >= clip.X + clip.Width || bottom <= clip.Y || top >= clip.Y + clip.Height;
 }
 
@@ -44,11 +57,25 @@ Pixel Premultiplied(Color colour) {
 }
 
 void Painter::Clear() {
+    // A clear or two for each frame.
+    if (++_clears - _sweptAt >= KeptForClears) {
+        std::erase_if(_kept, [&](const auto& kept) { return kept.second.UsedIn + KeptForClears < _clears; });
+        _sweptAt = _clears;
+    }
     _quads.clear();
     _batches.clear();
     _hiddenBatches = 0;
     _shownTargets.clear();
     _hiddenTargets = 0;
+}
+
+void Painter::ClearInto(std::vector<Quad>& kept) {
+    const size_t first = _hiddenBatches < _batches.size() ? _batches[_hiddenBatches].First : _quads.size();
+    if (first == 0)
+        kept.swap(_quads);
+    else
+        kept.assign(_quads.begin() + static_cast<ptrdiff_t>(first), _quads.end());
+    Clear();
 }
 
 void Painter::Cover() {
@@ -92,9 +119,13 @@ void Painter::Place(const Projective& toPixels, float nearest, float opacity, Pi
 }
 
 void Painter::Use(const Sprite* sprite, Vec2 shownSize, bool grey) {
-    if (!sprite || !sprite->Source)
+    if (!sprite || !sprite->Source) {
+        // Plain colour: the corners' texture coordinates count for nothing, and are the same whatever was painted
+        // before, so that the shapes follow from the graphic alone.
         _material = {.Clip = _material.Clip};
-    else if (sprite->Source->IsBlank()) {
+        _uvOrigin = {};
+        _uvExtent = {};
+    } else if (sprite->Source->IsBlank()) {
         const Vec2 shown = shownSize * _scale;
         const float share = std::max(std::abs(shown.X) / static_cast<float>(sprite->Region.Width),
                                      std::abs(shown.Y) / static_cast<float>(sprite->Region.Height));
@@ -199,6 +230,79 @@ void Painter::Stamp(Vec2 centre, Vec2 size, float degrees) {
     const Vec2 right = Vec2{std::cos(radians), std::sin(radians)} * (size.X / 2);
     const Vec2 up = Vec2{-std::sin(radians), std::cos(radians)} * (size.Y / 2);
     Fill({centre - right - up, centre - right + up, centre + right + up, centre + right - up}, CornersOf(WholePicture));
+}
+
+Painter::Placing Painter::Placement() const {
+    return {.ToPixels = _toPixels,
+            .Perspective = _perspective.value_or(Projective{}),
+            .InPerspective = _perspective.has_value(),
+            .Grey = _grey,
+            .Nearest = _nearest,
+            .PixelsPerUnit = _pixelsPerUnit,
+            .Opacity = _opacity,
+            .Detail = _detail,
+            .Clip = _material.Clip};
+}
+
+namespace {
+
+template <typename Placing>
+bool SamePlacing(const Placing& a, const Placing& b) {
+    return SameBits(a.ToPixels, b.ToPixels) && a.InPerspective == b.InPerspective &&
+           (!a.InPerspective || SameBits(a.Perspective, b.Perspective)) && a.Grey == b.Grey &&
+           SameBits(a.Nearest, b.Nearest) && SameBits(a.PixelsPerUnit, b.PixelsPerUnit) &&
+           SameBits(a.Opacity, b.Opacity) && SameBits(a.Detail, b.Detail) && a.Clip == b.Clip;
+}
+
+} // namespace
+
+bool Painter::Repeat(const void* graphic, std::span<const std::byte> look) {
+    if (!_perspective)
+        return false;
+    const auto found = _kept.find(graphic);
+    if (found == _kept.end())
+        return false;
+    Kept& kept = found->second;
+    if (kept.Look.size() != look.size() || std::memcmp(kept.Look.data(), look.data(), look.size()) != 0 ||
+        !SamePlacing(kept.Placement, Placement()))
+        return false;
+    kept.UsedIn = _clears;
+    // As `Add` batched them.
+    for (size_t at = _quads.size(); const auto& [material, count] : kept.Runs) {
+        if (_batches.size() == _hiddenBatches || _batches.back().Shared != material)
+            _batches.push_back({material, at});
+        _batches.back().Count += count;
+        at += count;
+    }
+    _quads.insert(_quads.end(), kept.Quads.begin(), kept.Quads.end());
+    // The placement, and so the clip, is the same.
+    _material = kept.After;
+    _tint = kept.Tint;
+    _uvOrigin = kept.UvOrigin;
+    _uvExtent = kept.UvExtent;
+    return true;
+}
+
+void Painter::Remember(const void* graphic, std::span<const std::byte> look, Mark from) {
+    if (!_perspective)
+        return;
+    Kept& kept = _kept[graphic];
+    kept.Look.assign(look.begin(), look.end());
+    kept.Placement = Placement();
+    kept.Quads.assign(_quads.begin() + static_cast<ptrdiff_t>(from.Quads), _quads.end());
+    kept.Runs.clear();
+    // The first batch may have begun before the graphic, with the last shapes of the one before.
+    for (size_t index = from.Batches > 0 ? from.Batches - 1 : 0; index < _batches.size(); ++index) {
+        const Batch& batch = _batches[index];
+        const size_t begin = std::max(batch.First, from.Quads), end = batch.First + batch.Count;
+        if (end > begin)
+            kept.Runs.emplace_back(batch.Shared, end - begin);
+    }
+    kept.After = _material;
+    kept.Tint = _tint;
+    kept.UvOrigin = _uvOrigin;
+    kept.UvExtent = _uvExtent;
+    kept.UsedIn = _clears;
 }
 
 void Painter::Anticipate(IRenderer& renderer) const {

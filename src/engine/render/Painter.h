@@ -3,7 +3,9 @@
 #include "engine/base/Math3D.h"
 #include "engine/render/IRenderer.h"
 
+#include <cstddef>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 struct Sprite;
@@ -20,6 +22,8 @@ public:
     };
 
     void Clear();
+    /// Clears, and leaves in `kept` the shapes that showed, from the cover up.
+    void ClearInto(std::vector<Quad>& kept);
     /// Pictures are picked as detailed as though the target were shown at this share of its size: a camera's
     /// output that appears at half its size on screen needs no more than half the detail.
     void SetDetail(float shownShare) { _detail = shownShare; }
@@ -70,9 +74,50 @@ public:
     std::span<const Quad> Quads() const { return _quads; }
     std::span<const Batch> Batches() const { return _batches; }
 
+    /// Where the shapes stood before a graphic began to paint, for `Remember`.
+    struct Mark {
+        size_t Quads = 0, Batches = 0;
+    };
+    Mark Here() const { return {_quads.size(), _batches.size()}; }
+    /// A graphic whose shapes follow from `look` and the placement alone (no picture drawn into, which `Use` notes
+    /// as shown) may have them kept while it is placed in perspective: painted again with the same look and
+    /// placement, it repeats them, as quick as a copy, which spares a board seen at a slant splitting its tiles again
+    /// each frame. Flat shapes are quick to work out, and thousands of them would each keep a copy. Those left
+    /// unpainted for a while are forgotten.
+    bool Repeat(const void* graphic, std::span<const std::byte> look);
+    /// Keeps what the graphic painted since `from` for `Repeat`.
+    void Remember(const void* graphic, std::span<const std::byte> look, Mark from);
+
 private:
     void FillInPerspective(const Corners& corners, const Corners& parts);
     void Add(const Quad& quad);
+
+    /// All that decides how the shapes that follow are placed and tinted.
+    struct Placing {
+        Affine ToPixels;
+        Projective Perspective;
+        bool InPerspective = false;
+        bool Grey = false;
+        float Nearest = 0, PixelsPerUnit = 1, Opacity = 1, Detail = 1;
+        PixelRect Clip;
+    };
+    Placing Placement() const;
+    /// What a graphic painted last, with what it painted it from.
+    struct Kept {
+        std::vector<std::byte> Look;
+        Placing Placement;
+        std::vector<Quad> Quads;
+        /// Each run of quads of one material, in order.
+        std::vector<std::pair<Material, size_t>> Runs;
+        /// What the painter held after it, as the next graphic finds it.
+        Material After;
+        Pixel Tint;
+        Vec2 UvOrigin, UvExtent;
+        uint64_t UsedIn = 0;
+    };
+    std::unordered_map<const void*, Kept> _kept;
+    /// How many times the painter was cleared, which counts its frames, and when those kept were last swept.
+    uint64_t _clears = 0, _sweptAt = 0;
 
     std::vector<Quad> _quads;
     std::vector<Batch> _batches;

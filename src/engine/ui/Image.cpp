@@ -36,6 +36,23 @@ void FillSector(Painter& painter, const Rect& window, const Rect& area, float de
     }
 }
 
+/// All that an image's shapes follow from, besides where the painter places them: laid out without a gap, so that two
+/// looks compare as bytes.
+struct Look {
+    const Texture* Source;
+    int SourceWidth, SourceHeight;
+    PixelRect Region;
+    Vec2 Size;
+    Insets Border;
+    Color Tint;
+    Rect Area;
+    float Amount, BorderScale;
+    uint8_t Mode, Fill;
+    bool Grey, Solid, HasSprite;
+    uint8_t Unused[3];
+};
+static_assert(sizeof(Look) == 104, "a gap in a look would compare as whatever it holds");
+
 } // namespace
 
 void Image::Configure(const Markup& markup) {
@@ -104,6 +121,38 @@ void Image::Paint(Painter& painter) {
     const Rect area = Object().LocalRect();
     if ((!_sprite && !_solid) || area.IsEmpty() || _amount == 0)
         return;
+    // What a camera films is shown as it comes: its picture is noted as shown on each paint.
+    const Texture* source = _sprite ? _sprite->Source.get() : nullptr;
+    const bool keeps = !source || !source->IsBlank();
+    Look look{};
+    if (keeps) {
+        look.Source = source;
+        look.SourceWidth = source ? source->Width() : 0;
+        look.SourceHeight = source ? source->Height() : 0;
+        if (_sprite) {
+            look.Region = _sprite->Region;
+            look.Size = _sprite->Size;
+            look.Border = _sprite->Border;
+        }
+        look.Tint = GetColor();
+        look.Area = area;
+        look.Amount = _amount;
+        look.BorderScale = _borderScale;
+        look.Mode = static_cast<uint8_t>(_mode);
+        look.Fill = static_cast<uint8_t>(_fill);
+        look.Grey = _grey;
+        look.Solid = _solid;
+        look.HasSprite = _sprite != nullptr;
+        if (painter.Repeat(this, std::as_bytes(std::span(&look, 1))))
+            return;
+    }
+    const Painter::Mark from = painter.Here();
+    PaintShapes(painter, area);
+    if (keeps)
+        painter.Remember(this, std::as_bytes(std::span(&look, 1)), from);
+}
+
+void Image::PaintShapes(Painter& painter, const Rect& area) const {
     painter.Tint(GetColor());
     switch (const ImageMode mode = EffectiveMode()) {
     case ImageMode::Sliced: return PaintSliced(painter, area);

@@ -52,6 +52,7 @@ protected:
 
 private:
     ImageMode EffectiveMode() const;
+    void PaintShapes(Painter& painter, const Rect& area) const;
     bool FillsRadially() const { return _fill == FillDirection::Clockwise || _fill == FillDirection::Anticlockwise; }
     Rect FilledPart(Rect area, Vec2 leastSize = {}) const;
     void PaintPlain(Painter& painter, const Rect& area, const Rect& visible) const;

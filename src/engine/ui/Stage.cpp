@@ -283,12 +283,18 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
     }
     if (!target)
         _drewScreen = !skipped;
-    // Emptied, so that a camera filmed on its own later asks for none of these pictures, which may be gone by then.
-    painter.Clear();
+    // Emptied, so that a camera filmed on its own later asks for none of these pictures, which may be gone by then;
+    // what was compared is kept for the next frame's comparison, handed over rather than copied.
+    if (std::exchange(_keepsShapes, false))
+        painter.ClearInto(_lastDrawn[target].Quads);
+    else
+        painter.Clear();
 }
 
 void Stage::Changes(Texture* target, const Painter& painter, Pixel background, const PixelRect& viewport,
                     std::vector<PixelRect>& changed) {
+    // Only what this comparison remembers is kept, whatever an earlier one that was cut short by a fault left.
+    _keepsShapes = false;
     Drawn& last = _lastDrawn[target];
     // What the cover hides does not show, so only what lies from the cover up is compared.
     const std::span<const Painter::Batch> batches = painter.Batches().subspan(painter.HiddenBatches());
@@ -325,14 +331,19 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
                     if (at < depth && !part.Intersection(area).IsEmpty())
                         beneath.Add(area.Intersection(part));
         };
-        // The batch of each shape, before and now.
-        const auto batchOf = [](std::span<const Painter::Batch> list, std::vector<uint32_t>& of) {
-            of.clear();
-            for (uint32_t index = 0; index < list.size(); ++index)
-                of.insert(of.end(), list[index].Count, index);
+        // The batch of each shape, before and now: made only once a shape is to be looked at on its own.
+        bool indexed = false;
+        const auto indexBatches = [&] {
+            if (std::exchange(indexed, true))
+                return;
+            const auto batchOf = [](std::span<const Painter::Batch> list, std::vector<uint32_t>& of) {
+                of.clear();
+                for (uint32_t index = 0; index < list.size(); ++index)
+                    of.insert(of.end(), list[index].Count, index);
+            };
+            batchOf(last.Batches, _batchWas);
+            batchOf(batches, _batchNow);
         };
-        batchOf(last.Batches, _batchWas);
-        batchOf(batches, _batchNow);
         const size_t was = last.Quads.size(), now = quads.size();
         const auto same = [&](size_t before, size_t after) {
             return last.Batches[_batchWas[before]].Shared == batches[_batchNow[after]].Shared &&
@@ -346,8 +357,30 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
         const auto shownNow = [&](size_t after) {
             return ChangedParts::Around(quads[after]).Intersection(batches[_batchNow[after]].Shared.Clip);
         };
+        // Most of a frame is as it was, at its start and at its end: there whole batches of the same picture and
+        // count are alike, and their shapes are compared a run at a time. Two batches that follow each other never
+        // share their material, so where a pair of batches differs only in count, the shapes of the shorter alone
+        // may pair up.
+        const auto alikeRun = [](const Painter::Batch& a, const Painter::Batch& b, bool& whole) {
+            const bool alike = a.Shared == b.Shared;
+            whole = alike && a.Count == b.Count;
+            return alike ? std::min(a.Count, b.Count) : size_t{0};
+        };
+        const auto sameBytes = [&](size_t before, size_t after, size_t count) {
+            return std::memcmp(&last.Quads[before], &quads[after], count * sizeof(Quad)) == 0;
+        };
+        constexpr size_t Run = 16;
+        size_t alikeHead = 0;
+        for (size_t index = 0, whole = 1; whole && index < std::min(last.Batches.size(), batches.size()); ++index) {
+            bool wholeBatch = false;
+            alikeHead += alikeRun(last.Batches[index], batches[index], wholeBatch);
+            whole = wholeBatch;
+        }
         size_t head = 0;
-        while (head < std::min(was, now) && same(head, head))
+        const size_t headLimit = std::min({alikeHead, was, now});
+        while (head + Run <= headLimit && sameBytes(head, head, Run))
+            head += Run;
+        while (head < headLimit && sameBytes(head, head, 1))
             ++head;
         // Where the picture of a batch changed since it was drawn, asked once for each batch.
         std::optional<size_t> repaintedFor;
@@ -370,16 +403,49 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
                 add(after, ChangedParts::Shown(quads[after], repainted, batches[batch].Shared.Source->Bounds())
                                .Intersection(batches[batch].Shared.Clip));
         };
-        for (size_t at = 0; at < head; ++at)
-            pair(at, at);
+        // Of shapes alike, only those of a picture that was written to since can have changed. Within a run alike
+        // the batches pair up one to one, `batchShift` apart, and the shapes `shapeShift` apart.
+        const auto pairAlike = [&](size_t from, size_t to, ptrdiff_t batchShift, ptrdiff_t shapeShift) {
+            for (size_t index = 0; index < batches.size(); ++index) {
+                const size_t start = batches[index].First - first;
+                const size_t begin = std::max(start, from), end = std::min(start + batches[index].Count, to);
+                if (begin >= end ||
+                    last.Revisions[static_cast<size_t>(static_cast<ptrdiff_t>(index) + batchShift)] == revisions[index])
+                    continue;
+                indexBatches();
+                for (size_t at = begin; at < end; ++at)
+                    pair(static_cast<size_t>(static_cast<ptrdiff_t>(at) + shapeShift), at);
+            }
+        };
+        pairAlike(0, head, 0, 0);
         // The shapes that came or went, just after the head.
+        if (was != now)
+            indexBatches();
         for (size_t at = head; at < head + (was > now ? was - now : 0); ++at)
             add(head, shownBefore(at));
         for (size_t at = head; at < head + (now > was ? now - was : 0); ++at)
             add(at, shownNow(at));
-        for (size_t after = head + (now > was ? now - was : 0), before = head + (was > now ? was - now : 0);
-             after < now; ++after, ++before)
+        // Then the rest pair up, the last with the last: alike at the end, a run at a time, and one by one between.
+        const size_t restNow = head + (now > was ? now - was : 0), restWas = head + (was > now ? was - now : 0);
+        const size_t lastCount = last.Batches.size(), nowCount = batches.size();
+        size_t alikeTail = 0;
+        for (size_t back = 0, whole = 1; whole && back < std::min(lastCount, nowCount); ++back) {
+            bool wholeBatch = false;
+            alikeTail += alikeRun(last.Batches[lastCount - 1 - back], batches[nowCount - 1 - back], wholeBatch);
+            whole = wholeBatch;
+        }
+        const size_t tailLimit = std::min(alikeTail, now - restNow);
+        size_t tail = 0;
+        while (tail + Run <= tailLimit && sameBytes(was - tail - Run, now - tail - Run, Run))
+            tail += Run;
+        while (tail < tailLimit && sameBytes(was - tail - 1, now - tail - 1, 1))
+            ++tail;
+        if (restNow < now - tail)
+            indexBatches();
+        for (size_t after = restNow, before = restWas; after < now - tail; ++after, ++before)
             pair(before, after);
+        pairAlike(now - tail, now, static_cast<ptrdiff_t>(lastCount) - static_cast<ptrdiff_t>(nowCount),
+                  static_cast<ptrdiff_t>(was) - static_cast<ptrdiff_t>(now));
         // The backdrop's shapes are no longer those it showed.
         size_t deepest = last.BackdropQuads;
         for (const auto& [part, depth] : last.Deeper)
@@ -413,7 +479,8 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
         _changedBeneath.assign(1, all);
         _changedShapes.clear();
     }
-    last.Quads.assign(quads.begin(), quads.end());
+    // The shapes themselves are handed over once the frame is drawn (`Painter::ClearInto`).
+    _keepsShapes = true;
     last.Batches.assign(batches.begin(), batches.end());
     for (Painter::Batch& batch : last.Batches)
         batch.First -= first;

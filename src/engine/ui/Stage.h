@@ -185,6 +185,8 @@ private:
     bool _backdropsAllowed = true;
     /// While watched: each graphic painted on the screen with its first shape, and those whose shapes changed.
     int _repaintWatchers = 0;
+    /// Whether `Changes` remembered the frame, whose shapes are then to be kept once it is drawn.
+    bool _keepsShapes = false;
     /// Whether `Changes` had nothing to compare with, and took the whole frame as changed.
     bool _comparedWhole = false;
     std::vector<std::pair<Ref<Graphic>, size_t>> _paintedFrom;

@@ -1,5 +1,10 @@
 #include "engine/ui/Image.h"
+#include "engine/render/Painter.h"
 #include "tests/engine/ui/StageFixture.h"
+
+#include <cstring>
+#include <functional>
+#include <optional>
 
 class ImageTest : public StageFixture {
 protected:
@@ -59,6 +64,72 @@ TEST_F(ImageTest, ShrinksFineDetailWithoutShimmerOrDarkFringes) {
     const Bitmap shot = TheStage.Screenshot();
     for (float x = -30; x < 30; x += 2)
         EXPECT_EQ(PixelAt(shot, {x, 0}), (Pixel{127, 255, 127, 255})) << x;
+}
+
+TEST_F(ImageTest, PaintedAgainAsItWasAnImageRepeatsItsShapesAndAnyChangeShowsAtOnce) {
+    SceneObject& object = Show(R"(<Image size="400 200"/>)");
+    auto& image = object.RequireComponent<Image>();
+    image.SetSprite(Framed());
+    // A twin of the same picture after it joins its batch, as a tile beside a tile does.
+    auto& twin = Show(R"(<Image size="100 100" pos="50 0"/>)").RequireComponent<Image>();
+    twin.SetSprite(image.GetSprite());
+    // As the stage places the canvas on the screen.
+    Affine place{{0.5f, 0}, {0, -0.5f}, {0, 960}};
+    float opacity = 1;
+    // At a slant, as a board's tiles are, which keeps the shapes; flat at the end.
+    std::optional<Projective> slant = Projective{.M = {{{1, 0, 0}, {0, 1, 0}, {0.0005f, 0.0004f, 1}}}};
+    const auto paint = [&](Painter& painter) {
+        painter.Clear();
+        for (Image* each : {&image, &twin}) {
+            const Affine to = place * each->Object().LocalToWorld();
+            if (slant)
+                painter.Place(Projective{.M = {{{to.AxisX.X, to.AxisY.X, to.Origin.X},
+                                                {to.AxisX.Y, to.AxisY.Y, to.Origin.Y},
+                                                {slant->M[2][0], slant->M[2][1], 1}}}},
+                              0.1f, opacity, {0, 0, 540, 960});
+            else
+                painter.Place(to, 1, opacity, {0, 0, 540, 960});
+            each->Paint(painter);
+        }
+    };
+    Painter kept;
+    paint(kept);
+    auto otherSprite = std::make_shared<Sprite>(*Framed());
+    otherSprite->Region = {5, 5, 40, 40};
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"colour", [&] { image.SetColor(Color::Hex(0x80ff40, 0.5f)); }},
+        {"amount", [&] { image.SetFillAmount(0.4f); }},
+        {"direction", [&] { image.SetFillDirection(FillDirection::Clockwise); }},
+        {"mode", [&] { image.SetMode(ImageMode::Tiled); }},
+        {"grey", [&] { image.SetGrey(true); }},
+        {"size", [&] { object.SetSize({300, 120}); }},
+        {"place of the object", [&] { object.SetLocalPosition({-40, 30, 0}); }},
+        {"sprite", [&] { image.SetSprite(otherSprite); }},
+        {"placement", [&] { place.Origin = {10, 940}; }},
+        {"opacity", [&] { opacity = 0.5f; }},
+        {"another slant", [&] { slant->M[2][0] = 0.0008f; }},
+        {"solid", [&] { image.SetSolid(Color::Hex(0x2040ff)); }},
+        {"flat", [&] { slant.reset(); }},
+        {"nothing flat", [] {}},
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        paint(kept);
+        // Twice, the second time from what was kept.
+        paint(kept);
+        Painter fresh;
+        paint(fresh);
+        ASSERT_EQ(kept.Quads().size(), fresh.Quads().size()) << change;
+        ASSERT_FALSE(fresh.Quads().empty()) << change;
+        EXPECT_EQ(std::memcmp(kept.Quads().data(), fresh.Quads().data(), fresh.Quads().size_bytes()), 0) << change;
+        ASSERT_EQ(kept.Batches().size(), fresh.Batches().size()) << change;
+        for (size_t at = 0; at < fresh.Batches().size(); ++at) {
+            EXPECT_EQ(kept.Batches()[at].Shared, fresh.Batches()[at].Shared) << change;
+            EXPECT_EQ(kept.Batches()[at].First, fresh.Batches()[at].First) << change;
+            EXPECT_EQ(kept.Batches()[at].Count, fresh.Batches()[at].Count) << change;
+        }
+    }
 }
 
 TEST_F(ImageTest, NamesTheLineOfAMissingSprite) {

@@ -802,7 +802,8 @@ TEST_F(StageTest, WhatKeepsChangingOverAStillBackdropDrawsThatAsOneShapeAndLooks
         {14, [&] { room.Find("Countdown")->SetAnchoredPosition({10, -400}); }},
         {20, [&] { room.SetAnchoredPosition({0, 400}); }},
     };
-    const auto overBackdrop = [](int frame) { return (frame > 8 && frame < 20) || frame >= 28; };
+    // Eight frames in part after the first, and after the change of all.
+    const auto overBackdrop = [](int frame) { return (frame >= 8 && frame < 20) || frame >= 28; };
     for (int frame = 1; frame < 32; ++frame) {
         rays.SetRotation({0, 0, -3.f * static_cast<float>(frame)});
         for (const auto& [at, change] : changes)
