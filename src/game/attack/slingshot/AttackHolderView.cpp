@@ -52,11 +52,22 @@ void AttackHolderView::OnEnable() {
 }
 
 void AttackHolderView::OnDisable() {
-    // A ball in flight lands nowhere once the screen has gone.
+    // A ball in flight lands nowhere once the screen has gone. A window over the screen, such as the victim's info,
+    // only hides the sling: the ball flies on and lands, or the shot would be lost with the sling left waiting for it.
+    const auto* window = Object().GetComponentInParent<BaseWindowSimple>();
+    if (!window || !window->IsActive())
+        StopFlight();
+    _holding = _isDragging = false;
+}
+
+void AttackHolderView::OnDestroy() {
+    StopFlight();
+}
+
+void AttackHolderView::StopFlight() {
     if (_flight)
         _flight->Cancel();
     _flight.reset();
-    _holding = _isDragging = false;
 }
 
 void AttackHolderView::Render() {
@@ -206,8 +217,7 @@ void AttackHolderView::AttackTarget(Vec3 start, Vec3 end) {
     _launcher->SetBool("Side", false);
     _launcher->SetTrigger("Fly");
     _bomb->SetActive(false);
-    if (_flight)
-        _flight->Cancel();
+    StopFlight();
     _flight.emplace();
     Fly(_flight->Token(), _targetSlot);
     _launched = true;

@@ -68,10 +68,12 @@ private:
     void OnCreated() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Render() override;
     void RebuildTargets();
     void BindTargetButtons();
     void Reset();
+    void StopFlight();
     void AttackTarget(Vec3 start, Vec3 end);
     Async<> Fly(CancellationToken token, StringHash slot);
     void Dispatch(const char* subtype, std::any data) const;
@@ -115,6 +117,6 @@ private:
     bool _holding = false;
     bool _isDragging = false;
     std::vector<TargetData> _targetPositions;
-    /// The flight's two timers end with the window.
+    /// The flight's two timers end with the window, not with the sling hidden under another window.
     std::optional<CancellationSource> _flight;
 };
