@@ -258,6 +258,8 @@ void BoardGameEventService::SetCurrentBoardState(BoardGameState state) {
     if (state == _currentBoardState)
         return;
     _currentBoardState = state;
+    if (state == BoardGameState::RollingDice || state == BoardGameState::None)
+        _rollShown = false;
     // The roll that a new occurrence of the event came in has ended: the board starts afresh before the next.
     if (state == BoardGameState::None && _retiredCache) {
         _retiredCache.reset();
@@ -271,10 +273,24 @@ void BoardGameEventService::AfterAllDone() {
     // that closes now must not end the phase, or the next roll could start before this one has moved the token.
     if (_currentBoardState == BoardGameState::RollingDice)
         return;
+    _rollShown = true;
     _tournaments->TrySetTournamentJustFinished();
     if (AfterAllDonePopups())
         return;
     SetCurrentBoardState(BoardGameState::None);
+}
+
+void BoardGameEventService::PopupClosed() {
+    // A popup that opened over the board while its roll was being shown, as a tournament's gift, must not end the
+    // roll: the order's animation that it cut short would never be heard, and the board would roll no more.
+    if (_currentBoardState != BoardGameState::None && !_rollShown)
+        return;
+    AfterAllDone();
+}
+
+void BoardGameEventService::RollShown() {
+    if (_currentBoardState != BoardGameState::None && _currentBoardState != BoardGameState::RollingDice)
+        _rollShown = true;
 }
 
 /// The first popup that opens holds the roll's end until it closes.

@@ -97,6 +97,11 @@ public:
     void SetCurrentBoardState(BoardGameState state);
     /// Ends what a roll brought: unless some popup opens first, the phase goes back to `None`.
     void AfterAllDone();
+    /// A popup of any feature has closed: the roll whose end waited for popups goes on to its end. A roll that still
+    /// shows what it brought (the token's walk, the tile's animation, the order's) ends by itself once that is over.
+    void PopupClosed();
+    /// What the roll brought is no longer shown, as when its board closed: the next popup that closes ends it.
+    void RollShown();
     BadgeOpenType TryAddPopupFromBadge(UiBlueprintType type, const std::any& parameters);
     bool TryOpenPopupFromBadge();
     bool IsAutoSpinning() const;
@@ -268,6 +273,8 @@ private:
     bool _boardGameSection = false;
     std::optional<PopupBadgeOpenData> _popupBadgeOpenData;
     BoardGameState _currentBoardState = BoardGameState::None;
+    /// The roll under way has shown all that it brought, and only the popups that wait for its end hold it.
+    bool _rollShown = false;
     inline static int _maxThreshold = 0;
     bool _pendingBoardUpdate = false;
     bool _canCheckPendingUpdate = false;

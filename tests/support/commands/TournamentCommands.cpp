@@ -1,9 +1,13 @@
 #include "competition/tournament/TournamentConfigService.h"
+#include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentService.h"
 #include "competition/tournament/TournamentSettings.h"
+#include "competition/tournament/window/TournamentBonusRewardController.h"
 #include "competition/tournament/window/TournamentIncreaseAnimation.h"
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
+#include "data/currency/PlayerCurrency.h"
+#include "engine/base/Parse.h"
 #include "server/Backend.h"
 #include "server/features/TeamTournaments.h"
 #include "social/teams/TeamCacheData.h"
@@ -165,6 +169,17 @@ SCENARIO_COMMAND("claim-tournament") {
     tournaments.ClaimTournament(*record);
     if (!record->Claimed)
         Fail("the claim was refused");
+}
+
+/// The gift of the classic tournament's bonus bar, as the tournament's steps bring it up over whatever is open: it
+/// pays as it opens.
+SCENARIO_COMMAND("open-bonus-reward CURRENCY AMOUNT") {
+    const auto currency = ParseEnum<CurrencyType>(line.Text(0));
+    if (!currency)
+        Fail("there is no such currency");
+    scenario.Get<UiOrchestrator>().Open<TournamentBonusRewardController>(
+        BonusRewardData{.BonusRewards = {{*currency, line.Integer(1)}}});
+    scenario.Seconds(0.5f);
 }
 
 /// Closes the classic tournament's windows that its steps open by themselves, as a player would, for scenarios about

@@ -123,7 +123,7 @@ void BoardGameController::SubscribeWhileOpen() {
     _signal->Subscribe<AltTutorialStepCompletedManually>(
         this, [this](const AltTutorialStepCompletedManually&) { SetTutorialNextFrame(); });
     _signal->Subscribe<ClaimControllerClosedSignal>(
-        this, [this](const ClaimControllerClosedSignal&) { _service->AfterAllDone(); });
+        this, [this](const ClaimControllerClosedSignal&) { _service->PopupClosed(); });
 }
 
 void BoardGameController::OnOpen() {
@@ -157,7 +157,14 @@ void BoardGameController::OnClose() {
     _signal->Unsubscribe<PurchaseExecutedSignal>(this);
     // However the window goes, as for a level, its board goes with it: the scene alone has no way back.
     _orchestrator->CloseController(_orchestrator->FindController(UiBlueprintType::BoardScene));
-    // Back on the main screen, whatever waited for the board opens, and the main mechanic may go on by itself.
+    // What the roll still had to show goes with the board, and the roll ends now; its rewards were paid as it was
+    // rolled. Dice still rolling, and the move that they ask for, wait for the board to open again.
+    if (_rollMoved)
+        _service->RollShown();
+    // Back on the main screen, whatever waited for the board opens, and the main mechanic may go on by itself; when
+    // that is another game, the board's roll ends here.
+    if (_mainMechanic->GetMechanic() != MechanicType::BoardGame)
+        _service->PopupClosed();
     _mainMechanic->CheckPopupsAndTryAutoSpin();
 }
 
@@ -194,7 +201,7 @@ bool BoardGameController::IsIdleState() const {
 }
 
 AutospinCondition BoardGameController::CheckPopupsAndTryAutoSpin(std::string&) {
-    _service->AfterAllDone();
+    _service->PopupClosed();
     return AutospinCondition::NormalState;
 }
 

@@ -4,6 +4,7 @@
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/time/ServerTime.h"
+#include "data/configs/ConfigManifestService.h"
 #include "engine/animation/Animator.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
@@ -48,6 +49,10 @@ REGISTER_COMPONENT(RollBetInfoBubble);
 REGISTER_COMPONENT(BoardGameVictimView);
 
 void BoardGameRollButtonView::OnCreated() {
+    // Only the board's section moves with the sections. Outside its group the board is a window over them, which a
+    // scroll behind it, as by the footer beneath its panel, leaves in place: a tap on Roll then must roll.
+    if (!_manifest->InGroup(ConfigManifestService::BOARD_GAME))
+        return;
     _signals->Subscribe<OnSectionScrollBeginSignal>(this, &BoardGameRollButtonView::OnScrollBegin);
     _signals->Subscribe<OnSectionScrollDoneSignal>(this, &BoardGameRollButtonView::OnScrollDone);
 }

@@ -15,6 +15,7 @@ class Button;
 class Animator;
 class Canvas;
 class CanvasGroup;
+class ConfigManifestService;
 class EventPanelCustomRewardGroup;
 class EventSimpleRewardGroup;
 class Image;
@@ -39,6 +40,7 @@ private:
     void OnScrollDone(const OnSectionScrollDoneSignal&) { _blocked = false; }
 
     Inject<SignalBus> _signals;
+    Inject<ConfigManifestService> _manifest;
     float _holdTime = 0;
     bool _pressed = false;
     bool _blocked = false;
