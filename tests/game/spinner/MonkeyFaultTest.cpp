@@ -70,13 +70,13 @@ constexpr Kind Kinds[] = {
     {"slots_in_group", "server-groups board_game\ntimed-events on\nmain-mechanic Spinner\nstart\nopen Spinner\n",
      "slot machine", "spinner-next-spin {0} {0} {0} once"},
     {"cards_again", "main-mechanic Cards\nstart\nopen Cards\n", "card dealer", "cards-next-spin {0} {0} {0}"},
-    // Outside its group a level opened over the board leaves the board's scene over the level, a dead end of its own
-    // that seed 3 meets within its frames; seeds 4 and 5 meet their attack too late.
+    // Outside its group the attack or raid is started over the board as it opens, and it waits for the board to
+    // close: seeds 2 to 5, 7 and 12 meet theirs too late for a short run.
     {"board_outside",
      "timed-events on\nmain-mechanic BoardGame\nstart\n",
      "board game",
      "test-start-offense {0}",
-     {1, 2, 8, 9, 11, 12}},
+     {1, 6, 8, 9, 10, 11}},
 };
 constexpr int Frames = 3000;
 

@@ -983,8 +983,10 @@ private:
 
     /// One thing that a player would try to get out of where they are.
     std::string StepBack(int attempt) {
-        constexpr std::string_view Ways[] = {"Cancel", "Close", "CloseButton", "Leave", "Skip", "Continue", "Collect",
-                                             "Claim", "Stay", "Ok", "Accept", "Retry", "Refuse", "Agree",
+        // Every window's own close comes first: a code popup over an attack, which keeps the back key, has its own.
+        constexpr std::string_view Ways[] = {"Cancel", "Close", "CloseButton", "CloseCodeInvite", "ClosePanel",
+                                             "CloseEditButton", "Leave", "Skip", "Continue", "Collect", "Claim", "Stay",
+                                             "Ok", "Accept", "Retry", "Refuse", "Agree",
                                              // The footer: the back key does nothing while some tutorial steps are due.
                                              "HomeButton", "YesButton"};
         if (attempt % 3 != 2) {
