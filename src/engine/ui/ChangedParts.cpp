@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -10,7 +11,57 @@ PixelRect PixelsAround(float left, float top, float right, float bottom) {
     return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
 }
 
+/// The shapes of two batches that may pair up, and whether all of both do.
+size_t AlikeRun(const Painter::Batch& a, const Painter::Batch& b, bool& whole) {
+    const bool alike = a.Shared == b.Shared;
+    whole = alike && a.Count == b.Count;
+    return alike ? std::min(a.Count, b.Count) : size_t{0};
+}
+
+bool SameBytes(const Quad* a, const Quad* b, size_t count) {
+    return std::memcmp(a, b, count * sizeof(Quad)) == 0;
+}
+
+constexpr size_t Run = 16;
+
 } // namespace
+
+size_t ChangedParts::SameAtStart(std::span<const Painter::Batch> batchesWas, std::span<const Painter::Batch> batchesNow,
+                                 std::span<const Quad> was, std::span<const Quad> now) {
+    size_t alike = 0;
+    for (size_t index = 0, whole = 1; whole && index < std::min(batchesWas.size(), batchesNow.size()); ++index) {
+        bool wholeBatch = false;
+        alike += AlikeRun(batchesWas[index], batchesNow[index], wholeBatch);
+        whole = wholeBatch;
+    }
+    const size_t limit = std::min({alike, was.size(), now.size()});
+    size_t head = 0;
+    while (head + Run <= limit && SameBytes(&was[head], &now[head], Run))
+        head += Run;
+    while (head < limit && SameBytes(&was[head], &now[head], 1))
+        ++head;
+    return head;
+}
+
+size_t ChangedParts::SameAtEnd(std::span<const Painter::Batch> batchesWas, std::span<const Painter::Batch> batchesNow,
+                               std::span<const Quad> was, std::span<const Quad> now) {
+    const size_t wasCount = batchesWas.size(), nowCount = batchesNow.size();
+    size_t alike = 0;
+    for (size_t back = 0, whole = 1; whole && back < std::min(wasCount, nowCount); ++back) {
+        bool wholeBatch = false;
+        alike += AlikeRun(batchesWas[wasCount - 1 - back], batchesNow[nowCount - 1 - back], wholeBatch);
+        whole = wholeBatch;
+    }
+    const size_t limit = std::min({alike, was.size(), now.size()});
+    const Quad* const wasEnd = was.data() + was.size();
+    const Quad* const nowEnd = now.data() + now.size();
+    size_t tail = 0;
+    while (tail + Run <= limit && SameBytes(wasEnd - tail - Run, nowEnd - tail - Run, Run))
+        tail += Run;
+    while (tail < limit && SameBytes(wasEnd - tail - 1, nowEnd - tail - 1, 1))
+        ++tail;
+    return tail;
+}
 
 void ChangedParts::Add(PixelRect area) {
     if (area.IsEmpty())

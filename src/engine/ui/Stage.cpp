@@ -357,31 +357,8 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
         const auto shownNow = [&](size_t after) {
             return ChangedParts::Around(quads[after]).Intersection(batches[_batchNow[after]].Shared.Clip);
         };
-        // Most of a frame is as it was, at its start and at its end: there whole batches of the same picture and
-        // count are alike, and their shapes are compared a run at a time. Two batches that follow each other never
-        // share their material, so where a pair of batches differs only in count, the shapes of the shorter alone
-        // may pair up.
-        const auto alikeRun = [](const Painter::Batch& a, const Painter::Batch& b, bool& whole) {
-            const bool alike = a.Shared == b.Shared;
-            whole = alike && a.Count == b.Count;
-            return alike ? std::min(a.Count, b.Count) : size_t{0};
-        };
-        const auto sameBytes = [&](size_t before, size_t after, size_t count) {
-            return std::memcmp(&last.Quads[before], &quads[after], count * sizeof(Quad)) == 0;
-        };
-        constexpr size_t Run = 16;
-        size_t alikeHead = 0;
-        for (size_t index = 0, whole = 1; whole && index < std::min(last.Batches.size(), batches.size()); ++index) {
-            bool wholeBatch = false;
-            alikeHead += alikeRun(last.Batches[index], batches[index], wholeBatch);
-            whole = wholeBatch;
-        }
-        size_t head = 0;
-        const size_t headLimit = std::min({alikeHead, was, now});
-        while (head + Run <= headLimit && sameBytes(head, head, Run))
-            head += Run;
-        while (head < headLimit && sameBytes(head, head, 1))
-            ++head;
+        // Most of a frame is as it was, at its start and at its end, and is compared a run at a time there.
+        const size_t head = ChangedParts::SameAtStart(last.Batches, batches, last.Quads, quads);
         // Where the picture of a batch changed since it was drawn, asked once for each batch.
         std::optional<size_t> repaintedFor;
         PixelRect repainted;
@@ -428,18 +405,7 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
         // Then the rest pair up, the last with the last: alike at the end, a run at a time, and one by one between.
         const size_t restNow = head + (now > was ? now - was : 0), restWas = head + (was > now ? was - now : 0);
         const size_t lastCount = last.Batches.size(), nowCount = batches.size();
-        size_t alikeTail = 0;
-        for (size_t back = 0, whole = 1; whole && back < std::min(lastCount, nowCount); ++back) {
-            bool wholeBatch = false;
-            alikeTail += alikeRun(last.Batches[lastCount - 1 - back], batches[nowCount - 1 - back], wholeBatch);
-            whole = wholeBatch;
-        }
-        const size_t tailLimit = std::min(alikeTail, now - restNow);
-        size_t tail = 0;
-        while (tail + Run <= tailLimit && sameBytes(was - tail - Run, now - tail - Run, Run))
-            tail += Run;
-        while (tail < tailLimit && sameBytes(was - tail - 1, now - tail - 1, 1))
-            ++tail;
+        const size_t tail = ChangedParts::SameAtEnd(last.Batches, batches, last.Quads, quads.subspan(restNow));
         if (restNow < now - tail)
             indexBatches();
         for (size_t after = restNow, before = restWas; after < now - tail; ++after, ++before)
