@@ -159,6 +159,7 @@ void BoardGameController::OnClose() {
     _orchestrator->CloseController(_orchestrator->FindController(UiBlueprintType::BoardScene));
     // What the roll still had to show goes with the board, and the roll ends now; its rewards were paid as it was
     // rolled. Dice still rolling, and the move that they ask for, wait for the board to open again.
+    const bool rolling = !IsIdleState();
     if (_rollMoved)
         _service->RollShown();
     // Back on the main screen, whatever waited for the board opens, and the main mechanic may go on by itself; when
@@ -166,6 +167,17 @@ void BoardGameController::OnClose() {
     if (_mainMechanic->GetMechanic() != MechanicType::BoardGame)
         _service->PopupClosed();
     _mainMechanic->CheckPopupsAndTryAutoSpin();
+    // A roll that ended with the window lets the shown coins and rolls go, and counts a last roll spent, as any roll's
+    // end does; the windows that a roll's end may open are left out, as the board is gone.
+    if (rolling && IsIdleState())
+        EndRollUnseen();
+}
+
+void BoardGameController::EndRollUnseen() {
+    _currencyTweens->FreezeCoins(false);
+    _freezeRolls = false;
+    if (BoardGameEventCache* cache = _service->Cache(); cache && _service->CheckForOutOfRolls())
+        ++cache->TotalOutOfRollsTimes;
 }
 
 void BoardGameController::SetUpData() {

@@ -137,6 +137,8 @@ private:
     void OnMovingPiece();
     /// False when the roll's end has stopped short: a board completed, or a map or offer waited for the board.
     bool OnRollEnded();
+    /// The end of a roll that the board's window did not see: what it froze goes, and a last roll spent counts.
+    void EndRollUnseen();
     void OnBoardLoadStateChanged(const BoardLoadStateChanged& signal);
     void OnSectionScrollDone();
     void HoldTapsWhileRollingInSight();
