@@ -334,6 +334,11 @@ void BoardGameEventService::SetUpBoard(int level) {
     _boardGameController->SetUpBoard();
 }
 
+bool BoardGameEventService::ShowsCurrentBoard() const {
+    const BoardGameEventCache* cache = Cache();
+    return cache && _boardSceneController->State().GameBoardData->Level == cache->Level;
+}
+
 int BoardGameEventService::SetBoardPieces(BoardPieces pieces) {
     _boardPieceViews = std::move(pieces);
     _canCheckPendingUpdate = true;

@@ -109,6 +109,9 @@ public:
     // The scene's board.
 
     void SetUpBoard(int level);
+    /// Whether the scene shows the board of the progress: not while a completed board waits for its reward and map
+    /// to move on to the next, whose setting up would take the dice of a roll begun meanwhile.
+    bool ShowsCurrentBoard() const;
     /// Keeps the loaded board's tiles and answers the token's tile.
     int SetBoardPieces(BoardPieces pieces);
     const BoardPieces& GetBoardPieces() const { return _boardPieceViews; }

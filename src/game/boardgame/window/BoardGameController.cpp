@@ -276,7 +276,7 @@ void BoardGameController::RollDice(bool press) {
         SetRollDisplay();
         SetRollTextState();
     }
-    if (_service->CurrentBoardState() != BoardGameState::None || _fault->Refuses())
+    if (_service->CurrentBoardState() != BoardGameState::None || !_service->ShowsCurrentBoard() || _fault->Refuses())
         return;
     _bets->SetToNextAffordableBet();
     if (TryOutOfRollFlow())

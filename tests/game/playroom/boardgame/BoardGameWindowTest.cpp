@@ -222,6 +222,29 @@ TEST_F(BoardGameWindowTest, TheLastOrderFilledPaysTheBoardOnceAndMovesOnToTheNex
     EXPECT_EQ(Deposits["board_game_progress_reward"], 2);
 }
 
+TEST_F(BoardGameWindowTest, ARollAskedForWhileTheCompletedBoardMovesOnWaitsForTheNextBoard) {
+    for (const int collectible : {2, 2, 3, 3, 4, 1})
+        Service().GiveCollectible(collectible, false);
+    OpenBoard();
+    Controller().RollDice(true);
+    ASSERT_TRUE(RunUntil([this] { return IsOpen(UiBlueprintType::BoardGameReward); }, 20));
+    Seconds(1);
+    Tap("BoardGameReward/Collect");
+    ASSERT_TRUE(RunUntil([this] { return IsOpen(UiBlueprintType::BoardGameMap); }));
+    // As a held button's rolling by itself asks while the map shows, closed before its dice have rolled: the board
+    // that goes would take them, and the roll, with it.
+    Controller().RollDice(false);
+    EXPECT_TRUE(Idle());
+    Frames(2);
+    Get<PopupOrchestrator>().CloseCurrent(false);
+    ASSERT_TRUE(RunUntil(
+        [this] { return Idle() && !IsOpen(UiBlueprintType::BoardGameMap) && Events("board-game-loaded").size() == 2; },
+        30));
+    Controller().RollDice(true);
+    EXPECT_EQ(Service().CurrentBoardState(), BoardGameState::RollingDice);
+    EXPECT_TRUE(RunUntil([this] { return Idle(); }, 20)) << "the roll on the next board never ended";
+}
+
 /// The completed board's windows move it on however they close: the reward's or the map's closed by the popup
 /// queue, as a tap on the dimmer beside it closes it, before its button or its animation could.
 class BoardCompletionClosedTest : public BoardGameWindowTest, public testing::WithParamInterface<UiBlueprintType> {};
