@@ -9,8 +9,7 @@ void FramePacer::Wake() {
     const std::lock_guard lock(_lock);
     if (_waiting.Ring)
         _waiting.Ring();
-    else
-        _rung.notify_one();
+    _rung.notify_one();
 }
 
 bool FramePacer::WaitUntil(Clock::time_point until, bool endsAtEvent) {
@@ -20,8 +19,8 @@ bool FramePacer::WaitUntil(Clock::time_point until, bool endsAtEvent) {
             Faults::Guard([this] { Woken.Invoke(); });
         if (Clock::now() >= until)
             return false;
-        if (_waiting.Wait) {
-            if (_waiting.Wait(until) && endsAtEvent)
+        if (endsAtEvent && _waiting.Wait) {
+            if (_waiting.Wait(until))
                 return true;
             continue;
         }

@@ -19,12 +19,12 @@ class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// How the host waits where more than a wake ends the wait, as the window's events do.
+    /// How the host waits where its own events end the wait too, as the player's input ends a window's rest.
     struct Waiting {
         /// Waits until `until` at most, and less for a `Ring` or for an event of the host's own, which it handles:
         /// true then.
         std::function<bool(Clock::time_point until)> Wait;
-        /// From any thread: ends the wait under way, or else the next one.
+        /// From any thread: ends the host's wait under way, or else its next one.
         std::function<void()> Ring;
     };
 
@@ -34,9 +34,10 @@ public:
     /// From any thread, once something has been handed over to the main thread. Wakes before a delivery are one.
     void Wake();
     /// Main thread: returns at `until`, delivering each wake meanwhile, and one that came before the wait as it
-    /// begins. With `endsAtEvent` an event of the host's ends it sooner: true then.
+    /// begins. With `endsAtEvent` the host waits, and an event of its own ends the wait sooner: true then. Without,
+    /// the host's events wait for the frame.
     bool WaitUntil(Clock::time_point until, bool endsAtEvent = false);
-    /// Main thread: the host's way of waiting. Without one the wait ends only at a wake.
+    /// Main thread: the host's way of waiting. Without one only a wake ends a wait.
     void SetWaiting(Waiting waiting);
 
 private:

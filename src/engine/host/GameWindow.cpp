@@ -136,7 +136,7 @@ void GameWindow::Run(Engine& engine) {
     Stage& stage = engine.Get<Stage>();
     FramePacer& pacer = engine.Get<FramePacer>();
     Adopt(engine);
-    // Between frames the loop waits for the window's events, and what another thread hands over ends the wait as one.
+    // A rest waits for the window's events, and what another thread hands over ends it as one.
     pacer.SetWaiting({.Wait = [this, &engine](FrameClock::time_point until) { return AwaitEvent(until, engine); },
                       .Ring =
                           [wake = _wakeEvent] {
@@ -223,11 +223,8 @@ void GameWindow::Run(Engine& engine) {
         const int rate = opening || !draws               ? SteppedFrameRate
                          : lifecycle.TargetFrameRate > 0 ? lifecycle.TargetFrameRate
                                                          : FastestFrameRate;
-        const auto next = now + std::chrono::microseconds(1'000'000 / rate);
-        if (opening)
-            std::this_thread::sleep_until(next);
-        else
-            pacer.WaitUntil(next);
+        // Between frames the player's input waits for the next; what is handed over is delivered meanwhile.
+        pacer.WaitUntil(now + std::chrono::microseconds(1'000'000 / rate));
     }
     pacer.SetWaiting({});
     engine.Close();

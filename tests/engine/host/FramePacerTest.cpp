@@ -82,18 +82,24 @@ struct Deliveries {
     std::vector<double> At;
 };
 
-TEST(FramePacer, AWakeFromAnotherThreadIsDeliveredOnTheMainThreadAtOnceAndTheWaitLastsUntilTheFrameIsDue) {
-    for (const bool hosted : {false, true}) {
-        SCOPED_TRACE(hosted ? "the host's wait" : "its own wait");
+TEST(FramePacer, AWakeFromAnotherThreadIsDeliveredOnTheMainThreadAtOnceAndTheWaitLastsUntilItsEnd) {
+    struct Case {
+        const char* Name;
+        bool Hosted;
+        bool EndsAtEvent;
+    };
+    for (const Case& wait : {Case{"a frame's, without a host", false, false}, Case{"a frame's", true, false},
+                             Case{"a rest, in the host's wait", true, true}}) {
+        SCOPED_TRACE(wait.Name);
         FramePacer pacer;
         Host host;
-        if (hosted)
+        if (wait.Hosted)
             pacer.SetWaiting(host.Waiting());
         Deliveries deliveries(pacer);
         double waited = 0;
         {
             const Later hub(milliseconds(30), [&] { pacer.Wake(); });
-            EXPECT_FALSE(pacer.WaitUntil(deliveries.Begin + milliseconds(400)));
+            EXPECT_FALSE(pacer.WaitUntil(deliveries.Begin + milliseconds(400), wait.EndsAtEvent));
             waited = MillisecondsSince(deliveries.Begin);
         }
         EXPECT_GE(waited, 400);
@@ -120,7 +126,7 @@ TEST(FramePacer, WakesBeforeTheWaitAreOneDeliveryAsItBeginsAndAWakeDuringADelive
 
 TEST(FramePacer, TheHostsOwnEventEndsOnlyAWaitThatAsksForIt) {
     for (const bool endsAtEvent : {false, true}) {
-        SCOPED_TRACE(endsAtEvent ? "a rest, which input ends" : "a frame's wait");
+        SCOPED_TRACE(endsAtEvent ? "a rest, which input ends" : "a frame's wait, which input does not");
         FramePacer pacer;
         Host host;
         pacer.SetWaiting(host.Waiting());
