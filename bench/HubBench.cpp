@@ -1,6 +1,6 @@
 // The realtime hub against its budget, with the whole game on the real network and a real pairtile-server:
-// - a push's way from the socket to its signal on the main thread, with frames at 60 per second: within 20 ms at the
-//   99th percentile, which is one frame's wait and the frame's own work;
+// - a push's way from the socket to its signal on the main thread, with frames at 60 per second paced as the window's
+//   loop paces them, whose wait a push ends: within 20 ms at the 99th percentile;
 // - a frame that finds 100 pushes queued: under 16 ms of the game's own work;
 // - a player's profile read while one player floods the chat, one device opens 500 hub connections, 20 messages of
 //   15 MiB stay unfinished and a team mate stops reading: within 100 ms at the 99th percentile, and the server's memory
@@ -9,6 +9,7 @@
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "engine/di/SignalBus.h"
+#include "engine/host/FramePacer.h"
 #include "engine/json/Json.h"
 #include "engine/net/HubConnection.h"
 #include "engine/net/NetworkTransport.h"
@@ -58,25 +59,35 @@ public:
         // The world's own players talk on their clock too, and each new plea closes the one before it with a push of
         // its own: only the mate's lines and new pleas are counted.
         signals.Subscribe<OnChatMessageUpdateSignal>(
-            &_listener, [this](const OnChatMessageUpdateSignal& signal) { Heard += signal.ChatData.UserId == "mate"; });
+            &_listener, [this](const OnChatMessageUpdateSignal& signal) { Hear(signal.ChatData.UserId == "mate"); });
         signals.Subscribe<OnPleadUpdateSignal>(&_listener, [this](const OnPleadUpdateSignal& signal) {
-            Heard += signal.PleadData.RequesterUserId == "mate" && !signal.PleadData.Deleted;
+            Hear(signal.PleadData.RequesterUserId == "mate" && !signal.PleadData.Deleted);
         });
     }
 
     GameRig& Rig() { return _rig; }
     HubConnection& Mate() { return *_mate; }
 
-    /// One frame on the real clock, at most one sixtieth of a second after the one before.
+    /// One frame on the real clock, at most one sixtieth of a second after the one before, and the wait for it as the
+    /// window's loop waits: what the hub hands over meanwhile reaches its signal at once.
     void PacedFrame() {
-        std::this_thread::sleep_until(_nextFrame);
+        _rig.Get<FramePacer>().WaitUntil(_nextFrame);
         _nextFrame = SteadyClock::now() + std::chrono::microseconds(1'000'000 / TestRig::FramesPerSecond);
         _rig.Frames();
     }
 
     int Heard = 0;
+    /// When the last of those was heard.
+    SteadyClock::time_point HeardAt;
 
 private:
+    void Hear(bool counts) {
+        if (!counts)
+            return;
+        ++Heard;
+        HeardAt = SteadyClock::now();
+    }
+
     TempFolder _folder;
     std::string _database = _folder / "server/pairtile.db";
     /// The mate stands in for a whole team, so its calls are not held to one device's rate.
@@ -111,7 +122,7 @@ std::vector<double> PushLatencies(HubGame& game, bool paced) {
             else
                 game.Rig().Frames();
         }
-        latencies.push_back(MillisecondsSince(sent));
+        latencies.push_back(std::chrono::duration<double, std::milli>(game.HeardAt - sent).count());
         game.PacedFrame();
     }
     return latencies;

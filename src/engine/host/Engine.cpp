@@ -6,6 +6,7 @@
 #include "engine/assets/Sprites.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Format.h"
+#include "engine/host/FramePacer.h"
 #include "engine/host/IApplication.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/input/Input.h"
@@ -63,6 +64,7 @@ void Engine::BindSystem(EngineOptions& options) {
                                          : std::make_shared<ListRandom>());
     _services->BindInstance(std::make_shared<Resources>());
     _services->BindType<Lifecycle>();
+    _services->BindType<FramePacer>();
 }
 
 void Engine::BindScenes() {

@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/MemoryByKind.h"
 #include "engine/host/Engine.h"
+#include "engine/host/FramePacer.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderers.h"
@@ -118,6 +119,7 @@ GameWindow::GameWindow(const std::string& title) {
         Fail("The window could not be opened: {}", reason);
     }
     SDL_SetWindowMinimumSize(_window, 180, 320);
+    _wakeEvent = SDL_RegisterEvents(1);
 }
 
 GameWindow::~GameWindow() {
@@ -132,7 +134,17 @@ std::unique_ptr<IRenderer> GameWindow::CreateRenderer() {
 void GameWindow::Run(Engine& engine) {
     const Lifecycle& lifecycle = engine.Get<Lifecycle>();
     Stage& stage = engine.Get<Stage>();
+    FramePacer& pacer = engine.Get<FramePacer>();
     Adopt(engine);
+    // A rest waits for the window's events, and what another thread hands over ends it as one.
+    pacer.SetWaiting({.Wait = [this, &engine](FrameClock::time_point until) { return AwaitEvent(until, engine); },
+                      .Ring =
+                          [wake = _wakeEvent] {
+                              SDL_Event event{};
+                              event.type = wake;
+                              if (wake != static_cast<Uint32>(-1))
+                                  SDL_PushEvent(&event);
+                          }});
     auto previous = FrameClock::now();
     auto lastChange = previous;
     auto lastDraw = previous - std::chrono::seconds(1);
@@ -202,16 +214,19 @@ void GameWindow::Run(Engine& engine) {
         if (soonest > 0)
             dueAt = now + std::chrono::duration_cast<FrameClock::duration>(std::chrono::duration<double>(soonest));
         const auto still = now - lastChange;
+        // A rest ends at the player's input; what is handed over meanwhile is delivered, and the rest goes on.
         if (still >= StillAfter && now >= awakeUntil) {
             resting = true;
-            SDL_WaitEventTimeout(nullptr, RestFor(soonest, still));
+            pacer.WaitUntil(FrameClock::now() + std::chrono::milliseconds(RestFor(soonest, still)), true);
             continue;
         }
         const int rate = opening || !draws               ? SteppedFrameRate
                          : lifecycle.TargetFrameRate > 0 ? lifecycle.TargetFrameRate
                                                          : FastestFrameRate;
-        std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / rate));
+        // Between frames the player's input waits for the next; what is handed over is delivered meanwhile.
+        pacer.WaitUntil(now + std::chrono::microseconds(1'000'000 / rate));
     }
+    pacer.SetWaiting({});
     engine.Close();
 }
 
@@ -221,6 +236,20 @@ void GameWindow::Adopt(Engine& engine) {
     // On the real clock the loops that are there for looks step at most this often: a frame that none of them moved
     // in, and nothing else changed in, is not drawn.
     engine.Get<Animations>().SetLoopSteps(DecorativeStepRate);
+}
+
+bool GameWindow::AwaitEvent(std::chrono::steady_clock::time_point until, Engine& engine) {
+    // SDL waits in whole milliseconds: the last part of one is slept.
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - FrameClock::now()).count();
+    if (left <= 0) {
+        std::this_thread::sleep_until(until);
+        return false;
+    }
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, static_cast<int>(left)) || event.type == _wakeEvent)
+        return false;
+    Handle(event, engine);
+    return true;
 }
 
 void GameWindow::Deliver(Engine& engine) {

@@ -2,6 +2,8 @@
 
 #include "engine/base/Math.h"
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -47,6 +49,8 @@ public:
     const Heard& HeardSoFar() const { return _heard; }
 
 private:
+    /// Waits until `until` at most for the next event, and handles it: true, unless there was none or it was a wake.
+    bool AwaitEvent(std::chrono::steady_clock::time_point until, Engine& engine);
     void Handle(const SDL_Event& event, Engine& engine);
     void HandlePointer(const SDL_Event& event, Input& input);
     void HandleKey(const SDL_KeyboardEvent& event, Input& input);
@@ -55,5 +59,7 @@ private:
 
     SDL_Window* _window = nullptr;
     bool _verticalSync = false;
+    /// The type of the event that ends the loop's wait when another thread hands something over.
+    uint32_t _wakeEvent = 0;
     Heard _heard;
 };

@@ -1,12 +1,18 @@
 #include "net/hub/ServerProcessor.h"
 
 #include "engine/di/Service.h"
+#include "engine/host/FramePacer.h"
 
 REGISTER_SERVICE(ServerProcessor);
 
 ServerProcessor::~ServerProcessor() {
     for (Node* node = _serverCommands.exchange(nullptr); node;)
         delete std::exchange(node, node->Next);
+}
+
+void ServerProcessor::OnInjected() {
+    if (_pacer)
+        _pacer->Woken.Add(this, [this] { Tick(); });
 }
 
 void ServerProcessor::AddToServerCommands(std::function<void()> action) {
@@ -16,6 +22,8 @@ void ServerProcessor::AddToServerCommands(std::function<void()> action) {
     while (!_serverCommands.compare_exchange_weak(node->Next, node, std::memory_order_release,
                                                   std::memory_order_relaxed)) {
     }
+    if (FramePacer* pacer = _pacer.Get())
+        pacer->Wake();
 }
 
 void ServerProcessor::Tick() {

@@ -1,3 +1,5 @@
+#include "engine/di/Container.h"
+#include "engine/host/FramePacer.h"
 #include "engine/json/Json.h"
 #include "engine/net/HubProtocol.h"
 #include "net/hub/HubPushes.h"
@@ -8,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -88,6 +92,30 @@ TEST(HubRecords, TheProcessorRunsWhatAnyThreadAddsInOrderOnceAFrame) {
     processor.Tick();
     processor.Tick();
     EXPECT_THAT(ran, ElementsAre("behind the failure"));
+}
+
+TEST(HubRecords, WhatTheHubsThreadAddsWhileTheMainThreadWaitsForItsFrameRunsThereAtOnce) {
+    using Clock = FramePacer::Clock;
+    Container services;
+    services.BindType<FramePacer>();
+    services.Bind<ServerProcessor>();
+    services.Initialize();
+    const Clock::time_point begin = Clock::now();
+    const std::thread::id main = std::this_thread::get_id();
+    std::optional<Clock::time_point> ran;
+    std::thread hub([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        services.Resolve<ServerProcessor>().AddToServerCommands([&] {
+            EXPECT_EQ(std::this_thread::get_id(), main);
+            ran = Clock::now();
+        });
+    });
+    services.Resolve<FramePacer>().WaitUntil(begin + std::chrono::milliseconds(400));
+    const Clock::time_point waited = Clock::now();
+    hub.join();
+    ASSERT_TRUE(ran);
+    EXPECT_LT(*ran - begin, std::chrono::milliseconds(200));
+    EXPECT_GE(waited - begin, std::chrono::milliseconds(400));
 }
 
 } // namespace
