@@ -5,6 +5,7 @@
 #include "commerce/shop/ShopService.h"
 #include "data/SyncSignals.h"
 #include "engine/di/SignalBus.h"
+#include "net/Countdown.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiBlueprintType.h"
@@ -25,17 +26,26 @@ void DealsPage::Update(RegularShopViewData& page) {
     if (_needsUpdate || (_awaitsClearScreen && !_popups->HasAnyPopupUp())) {
         _needsUpdate = _awaitsClearScreen = false;
         _activeOffers = _shop->SetSpecialOfferShop(page);
+        _told.clear();
         page.Dirtied.Invoke();
     }
     UpdateTimers(page);
 }
 
 void DealsPage::UpdateTimers(const RegularShopViewData& page) {
-    for (const auto& offer : _activeOffers) {
+    // A timer's text is formatted again only once the whole seconds that it shows have changed.
+    _told.resize(_activeOffers.size());
+    for (size_t at = 0; at < _activeOffers.size(); ++at) {
+        const auto& offer = _activeOffers[at];
         _needsUpdate |= !offer->IsActive();
+        const TimeSpan left = offer->ShowDuration ? Countdown::Left(offer->ValidUntil) : TimeSpan();
+        Told& told = _told[at];
+        if (!told.Known || told.Left != left || told.Shown != offer->ShowDuration) {
+            told = {.Known = true, .Shown = offer->ShowDuration, .Left = left, .Text = offer->VisualTimeLeft()};
+        }
         const std::string id = offer->ProductDbId();
         for (const auto& card : page.SpecialOfferViewDatas)
-            if (card->BuyData.ProductDbId == id && !card->TimerData->Disabled)
-                card->TimerData->SetTimeLeft(offer->VisualTimeLeft());
+            if (card->BuyData.ProductDbId == id && !card->TimerData->Disabled && card->TimerData->TimeLeft != told.Text)
+                card->TimerData->SetTimeLeft(told.Text);
     }
 }

@@ -2,6 +2,10 @@
 
 #include "commerce/offers/SpecialOfferService.h"
 #include "engine/di/Service.h"
+#include "engine/system/DateTime.h"
+
+#include <string>
+#include <vector>
 
 class PopupOrchestrator;
 class ShopService;
@@ -22,7 +26,16 @@ private:
     Inject<ShopService> _shop;
     Inject<SignalBus> _signal;
 
+    /// What the timers of each of `_activeOffers` were last told, and the time left that the text tells.
+    struct Told {
+        bool Known = false;
+        bool Shown = false;
+        TimeSpan Left;
+        std::string Text;
+    };
+
     SpecialOfferService::Offers _activeOffers;
+    std::vector<Told> _told;
     bool _needsUpdate = true;
     /// A sync came while a popup was up, and the cards may be those of offers that are gone.
     bool _awaitsClearScreen = false;
