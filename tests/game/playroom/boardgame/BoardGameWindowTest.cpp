@@ -75,6 +75,16 @@ protected:
         Seconds(0.5f);
     }
 
+    /// Every order but the strawberries' is in, and the first roll lands on a strawberry: the board's reward shows.
+    void RollTheLastOrderIn() {
+        for (const int collectible : {2, 2, 3, 3, 4, 1})
+            Service().GiveCollectible(collectible, false);
+        OpenBoard();
+        Controller().RollDice(true);
+        ASSERT_TRUE(RunUntil([this] { return IsOpen(UiBlueprintType::BoardGameReward); }, 20));
+        Seconds(1);
+    }
+
     BoardGameEventService& Service() { return Get<BoardGameEventService>(); }
     BoardGameController& Controller() { return Get<BoardGameController>(); }
     BoardGameEventCache& Cache() { return *Service().Cache(); }
@@ -223,12 +233,7 @@ TEST_F(BoardGameWindowTest, TheLastOrderFilledPaysTheBoardOnceAndMovesOnToTheNex
 }
 
 TEST_F(BoardGameWindowTest, ARollAskedForWhileTheCompletedBoardMovesOnWaitsForTheNextBoard) {
-    for (const int collectible : {2, 2, 3, 3, 4, 1})
-        Service().GiveCollectible(collectible, false);
-    OpenBoard();
-    Controller().RollDice(true);
-    ASSERT_TRUE(RunUntil([this] { return IsOpen(UiBlueprintType::BoardGameReward); }, 20));
-    Seconds(1);
+    ASSERT_NO_FATAL_FAILURE(RollTheLastOrderIn());
     Tap("BoardGameReward/Collect");
     ASSERT_TRUE(RunUntil([this] { return IsOpen(UiBlueprintType::BoardGameMap); }));
     // As a held button's rolling by itself asks while the map shows, closed before its dice have rolled: the board
@@ -250,12 +255,7 @@ TEST_F(BoardGameWindowTest, ARollAskedForWhileTheCompletedBoardMovesOnWaitsForTh
 class BoardCompletionClosedTest : public BoardGameWindowTest, public testing::WithParamInterface<UiBlueprintType> {};
 
 TEST_P(BoardCompletionClosedTest, TheBoardStillMovesOnToTheNext) {
-    for (const int collectible : {2, 2, 3, 3, 4, 1})
-        Service().GiveCollectible(collectible, false);
-    OpenBoard();
-    Controller().RollDice(true);
-    ASSERT_TRUE(RunUntil([this] { return IsOpen(UiBlueprintType::BoardGameReward); }, 20));
-    Seconds(1);
+    ASSERT_NO_FATAL_FAILURE(RollTheLastOrderIn());
     if (GetParam() == UiBlueprintType::BoardGameReward) {
         Get<PopupOrchestrator>().CloseCurrent(false);
     } else {
