@@ -109,6 +109,11 @@ void Animations::StepMovers() {
         if (!mover)
             continue;
         mover->_isListed = false;
+        if (mover->Rests()) {
+            mover->_isListed = true;
+            _movers.push_back(mover);
+            continue;
+        }
         _stepped = mover.Get();
         Faults::Guard([&] {
             if (mover->Step(Time::Delta()) && !std::exchange(mover->_isListed, true))
@@ -120,7 +125,8 @@ void Animations::StepMovers() {
     _nextChangeIn = _isWoken ? 0 : -1;
     _isWoken = false;
     for (const Ref<IMover>& mover : _movers) {
-        if (!mover)
+        // One that rests changes nothing until it is woken, and what wakes it brings a frame of its own.
+        if (!mover || mover->Rests())
             continue;
         const double seconds = mover->NextChangeIn();
         if (seconds >= 0 && (_nextChangeIn < 0 || seconds < _nextChangeIn))

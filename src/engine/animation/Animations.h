@@ -25,6 +25,8 @@ public:
         /// In how many real seconds from this frame it next changes what is drawn, asked after a step that wants
         /// another: 0 in the very next frame, negative when only something else can move it on.
         virtual double NextChangeIn() const { return 0; }
+        /// While true it is not stepped, and stays listed: it holds still where it stands.
+        virtual bool Rests() const { return false; }
 
     private:
         friend Animations;

@@ -234,3 +234,7 @@ void ClipPlayback::ReportCues() {
         (cue.IsSound ? _animations->SoundRequested : EventReached).Invoke(cue.Name);
     }
 }
+
+bool ClipPlayback::Rests() const {
+    return Object().IsResting();
+}

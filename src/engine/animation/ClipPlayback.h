@@ -27,6 +27,7 @@ public:
     }
 
 protected:
+    bool Rests() const override;
     void Configure(const Markup& markup) override;
 
     /// Throws if the clip names a part, a sprite or a sound that is not there.

@@ -194,3 +194,7 @@ void ParticleSystem::Paint(Painter& painter) {
                       particle.Rotation);
     }
 }
+
+bool ParticleSystem::Rests() const {
+    return Object().IsResting();
+}

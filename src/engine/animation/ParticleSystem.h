@@ -60,6 +60,7 @@ public:
     Event<> Stopped;
 
 protected:
+    bool Rests() const override;
     void Configure(const Markup& markup) override;
     void OnCreated() override;
     void OnEnable() override;

@@ -43,7 +43,7 @@ void Component::Refresh() {
     if (std::exchange(_live, live) == live)
         return;
     World& world = _object->OwningScene().OwningWorld();
-    if (live && _hooks != 0 && !std::exchange(_listed, true))
+    if (live && (_hooks & Hooks) != 0 && !std::exchange(_listed, true))
         world._running.emplace_back(this);
     if (live && !_started)
         world._startsDue = true;

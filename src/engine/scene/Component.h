@@ -63,6 +63,9 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    /// Goes on being stepped while its object rests, as what decides for a window rather than shows it.
+    void StepAtRest() { _hooks |= StepsAtRest; }
+
     /// The object's rectangle has a new size. Only while active and enabled, as the next one.
     virtual void OnResized() {}
     /// A direct child was added, removed, reordered, resized, activated or deactivated.
@@ -75,6 +78,8 @@ private:
     friend class World;
 
     enum Hook { UpdateHook = 1, LateUpdateHook = 2, BeforeRenderHook = 4 };
+    /// Beside the hooks, in their byte.
+    static constexpr uint8_t Hooks = UpdateHook | LateUpdateHook | BeforeRenderHook, StepsAtRest = 0x80;
 
     /// Runs whichever of `Awake`, `OnEnable` and `OnDisable` is owed.
     void Refresh();

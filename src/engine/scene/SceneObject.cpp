@@ -139,6 +139,20 @@ void SceneObject::Destroy() {
 
 // Activity
 
+void SceneObject::SetResting(bool resting) {
+    _restingSelf = resting;
+    UpdateResting();
+}
+
+void SceneObject::UpdateResting() {
+    const bool resting = _restingSelf || (Parent() && Parent()->_restingInHierarchy);
+    if (_restingInHierarchy == resting)
+        return;
+    _restingInHierarchy = resting;
+    for (SceneObject* child : _children)
+        child->UpdateResting();
+}
+
 void SceneObject::SetActive(bool active) {
     if (std::exchange(_activeSelf, active) == active)
         return;
@@ -200,6 +214,7 @@ SceneObject& SceneObject::CreateChild(std::string name, bool active) {
     SceneObject& child = *_children.emplace_back(new SceneObject(*this, std::move(name)));
     child._activeSelf = active;
     child._activeInHierarchy = active && _activeInHierarchy;
+    child._restingInHierarchy = _restingInHierarchy;
     child.NotifyParent();
     return child;
 }
@@ -224,6 +239,7 @@ void SceneObject::SetParent(SceneObject& parent, bool keepWorldPosition) {
     SceneObject& former = *std::exchange(_parent, &parent);
     std::erase(former._children, this);
     parent._children.push_back(this);
+    UpdateResting();
     MarkMoved();
     UpdateSize();
 

@@ -69,6 +69,11 @@ public:
     bool IsActiveSelf() const { return _activeSelf; }
     bool IsActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
+    /// A resting object and all below it hold still: their components are not stepped (`Update`, `LateUpdate`,
+    /// `OnBeforeRender`, but for those that step at rest) and their animations do not move on. They stay active, their
+    /// coroutines run and they are drawn as they stand: for what a window that fills the screen hides.
+    void SetResting(bool resting);
+    bool IsResting() const { return _restingInHierarchy; }
     /// Destroys the object and all below it at the end of the frame.
     void Destroy();
     bool IsBeingDestroyed() const { return _doomed; }
@@ -252,11 +257,15 @@ private:
     void UpdateSize();
     void MarkMoved();
     void UpdateLocalToWorld() const;
+    void UpdateResting();
 
     /// A scene's root, which has its scene where others have their parent.
     bool _root = false;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
+    /// In one byte, which keeps the object in its size.
+    bool _restingSelf : 1 = false;
+    bool _restingInHierarchy : 1 = false;
     bool _doomed = false;
     /// Its template's children wait until `Templates::MakeDeferred` is called.
     bool _deferred = false;

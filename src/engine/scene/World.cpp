@@ -84,14 +84,15 @@ void World::RunStarts() {
 void World::RunHook(Component::Hook hook, void (Component::*method)()) {
     for (size_t i = 0, count = _running.size(); i < count; ++i)
         if (Component* component = _running[i].Get())
-            if (component->_live && component->_started && (component->_hooks & hook))
+            if (component->_live && component->_started && (component->_hooks & hook) &&
+                ((component->_hooks & Component::StepsAtRest) || !component->_object->IsResting()))
                 Faults::Guard([&] { (component->*method)(); });
 }
 
 void World::DropIdleComponents() {
     std::erase_if(_running, [](const Ref<Component>& component) {
         if (component)
-            component->_listed = component->_live && component->_hooks != 0;
+            component->_listed = component->_live && (component->_hooks & Component::Hooks) != 0;
         return !component || !component->_listed;
     });
 }

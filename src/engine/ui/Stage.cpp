@@ -195,6 +195,8 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
     } else if (!target) {
         _hiddenSkipped = covered > 0 ? 0 : HiddenEvery;
     }
+    if (!target)
+        _coveredScreen = covered > 0;
     for (size_t at = first; at < entries.size(); ++at) {
         if (at == covered)
             painter.Cover();

@@ -42,6 +42,8 @@ public:
     void Invalidate() { _lastDrawn.clear(); }
     /// Whether the last `Draw` drew the screen, which then wants presenting.
     bool DrewScreen() const { return _drewScreen; }
+    /// Whether a graphic covered all of the last frame's screen, and hid what lay beneath it.
+    bool CoveredScreen() const { return _coveredScreen; }
     /// The frame of the last `Draw`: the graphics that it met within sight, on the screen or in a picture that a
     /// camera filmed for it, were marked seen in it (`Graphic::SeenIn`); -1 before the first.
     int64_t SightFrame() const { return _sightFrame; }
@@ -165,6 +167,7 @@ private:
     /// The cameras' outputs that are to be filmed with another share of their pixels from the next frame on.
     std::vector<std::pair<std::shared_ptr<Texture>, float>> _refilled;
     bool _drewScreen = false;
+    bool _coveredScreen = false;
     int64_t _sightFrame = -1;
     std::unordered_map<const Texture*, Drawn> _lastDrawn;
     /// What `Changes` gathers, kept so that a frame allocates nothing.

@@ -2,6 +2,7 @@
 
 #include "core/math/Rounding.h"
 #include "economy/kinds/SpinnerType.h"
+#include "engine/scene/SceneObject.h"
 #include "shell/SetHudVisibilitySignal.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/sections/SwipeService.h"
@@ -45,6 +46,9 @@ void SectionController::UnbindWindow() {
 }
 
 void SectionController::OnUpdate() {
+    // While a window fills the screen over the sections, what they show rests once it hides them: nobody sees it.
+    if (SceneObject* content = Window ? Window->Object().Find("Content") : nullptr)
+        content->SetResting(_orchestrator->CoversTheSections() && _stage->CoveredScreen());
     CheckIndex();
     SetState(_state);
     _state.SectionScrollViewData.ForceScroll = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Stage.h"
 #include "shell/sections/SectionWindow.h"
 #include "ui/windows/ISectionScreens.h"
 #include "ui/windows/SectionsState.h"
@@ -51,6 +52,7 @@ private:
 
     Inject<SectionsState> _sectionsState;
     Inject<UiOrchestrator> _orchestrator;
+    Inject<Stage> _stage;
     Inject<AudioController> _audioController;
     Inject<SwipeService> _swipeService;
     Inject<MainMechanicService> _mainMechanicService;

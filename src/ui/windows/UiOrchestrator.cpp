@@ -20,6 +20,7 @@
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/UIWindowLoader.h"
 #include "ui/windows/UiBlueprintData.h"
+#include "ui/windows/WiredWindow.h"
 
 #include <algorithm>
 
@@ -305,6 +306,19 @@ bool UiOrchestrator::IsEventSpinnerOpen() const {
 
 bool UiOrchestrator::IsAnyHeaderHidingWindowOpen() const {
     return AnyOpen(_blueprintData->HeaderHiding);
+}
+
+bool UiOrchestrator::CoversTheSections() const {
+    const SceneObject* content = _canvas->Object().Find("Sections/Content");
+    for (const UiBlueprintType type : _blueprintData->OnCanvas) {
+        const IWiredController* controller = _blueprintData->Sections.contains(type) ? FindController(type) : nullptr;
+        const SceneObject* root = controller && controller->IsOpen() ? controller->TryGetTransform() : nullptr;
+        // In the main mechanic's section, as in a server group, it lies among the sections rather than over them.
+        if (root && root->IsActiveInHierarchy() && (!content || !root->IsInside(*content)))
+            if (const AWiredWindow* window = root->GetComponent<AWiredWindow>(); !window || !window->IsClosing())
+                return true;
+    }
+    return false;
 }
 
 bool UiOrchestrator::IsExceptionPopup(UiBlueprintType type) const {

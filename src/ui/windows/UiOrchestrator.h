@@ -84,6 +84,8 @@ public:
     /// A window that plays a spinner of its own is open.
     bool IsEventSpinnerOpen() const;
     bool IsAnyHeaderHidingWindowOpen() const;
+    /// A section of its own on the canvas is open over the sections, and not closing: it fills the screen.
+    bool CoversTheSections() const;
     /// True for a kind that is listed as a popup, but opens like a full screen in the player's server group.
     bool IsExceptionPopup(UiBlueprintType type) const;
     int GetUnloadableCount(DateTime timeNow) const;

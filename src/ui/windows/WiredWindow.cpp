@@ -64,6 +64,8 @@ void AWiredWindow::Close() {
 }
 
 void AWiredWindow::Awake() {
+    // Its controller goes on deciding while what the window shows rests.
+    StepAtRest();
     InitializeChildren();
 }
 

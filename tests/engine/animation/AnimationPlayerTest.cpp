@@ -180,3 +180,18 @@ TEST_F(AnimationPlayerTest, AClipAsReadKeepsNoRoomBeyondItsTracksKeysAndEvents) 
         EXPECT_EQ(track.SpriteNames.capacity(), track.SpriteNames.size());
     }
 }
+
+TEST_F(AnimationPlayerTest, ARestingPlayerHoldsItsPoseAndGoesOnWhereItStoodOnceWoken) {
+    Player.Play("Flip");
+    Seconds(0.25f);
+    Player.Object().SetResting(true);
+    Seconds(1);
+    EXPECT_NEAR(Find<Image>("Face").GetColor().G, 0.75, 0.01);
+    EXPECT_EQ(Heard, std::vector<std::string>{"First"});
+
+    Player.Object().SetResting(false);
+    Seconds(0.5f);
+    EXPECT_NEAR(Find<Image>("Face").GetColor().G, 0.25, 0.01);
+    Seconds(0.5f);
+    EXPECT_EQ(Heard, (std::vector<std::string>{"First", "Last", "Flip finished"}));
+}

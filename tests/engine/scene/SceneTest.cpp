@@ -235,3 +235,70 @@ TEST_F(SceneTest, AnEventSurvivesWhateverItsListenersDo) {
 }
 
 } // namespace
+
+namespace {
+
+/// Tells its name with each hook that steps it; one that decides for its window steps at rest.
+class NamedStepper : public Component {
+public:
+    std::string Name;
+    bool Decides = false;
+
+private:
+    void Awake() override {
+        if (Decides)
+            StepAtRest();
+    }
+    void Update() override { _trace->push_back(Name + " update"); }
+    void LateUpdate() override { _trace->push_back(Name + " late"); }
+    void OnBeforeRender() override { _trace->push_back(Name + " render"); }
+
+    Inject<std::vector<std::string>> _trace;
+};
+
+} // namespace
+
+TEST_F(SceneTest, WhatRestsHoldsStillWithAllBelowItButForWhatDecides) {
+    SceneObject& window = Root.CreateChild("Window");
+    SceneObject& shown = window.CreateChild("Shown").CreateChild("Deeper");
+    SceneObject& elsewhere = Root.CreateChild("Elsewhere");
+    // Each on an object of its own below the one given, with its fields set before it wakes, as a template sets them.
+    const auto add = [](SceneObject& parent, std::string name, bool decides = false) {
+        SceneObject& holder = parent.CreateChild(name);
+        holder.SetActive(false);
+        auto& stepper = holder.AddComponent<NamedStepper>();
+        stepper.Name = std::move(name);
+        stepper.Decides = decides;
+        holder.SetActive(true);
+        return Ref<NamedStepper>(stepper);
+    };
+    const auto view = add(shown, "view");
+    const auto decider = add(window, "decider", true);
+    const auto mover = add(elsewhere, "mover");
+    Frames(1);
+    Take();
+
+    window.SetResting(true);
+    EXPECT_TRUE(shown.IsResting());
+    Frames(1);
+    EXPECT_EQ(Take(), (Trace{"decider update", "mover update", "decider late", "mover late", "decider render",
+                             "mover render"}));
+
+    // What is made or moved below it rests with it, and what leaves it steps again.
+    const auto made = add(shown, "made");
+    elsewhere.SetParent(shown);
+    Frames(1);
+    EXPECT_EQ(Take(), (Trace{"decider update", "decider late", "decider render"}));
+    elsewhere.SetParent(Root);
+    EXPECT_FALSE(elsewhere.IsResting());
+    Frames(1);
+    EXPECT_EQ(Take(), (Trace{"decider update", "mover update", "decider late", "mover late", "decider render",
+                             "mover render"}));
+
+    window.SetResting(false);
+    EXPECT_FALSE(shown.IsResting());
+    Frames(1);
+    EXPECT_EQ(Take(),
+              (Trace{"view update", "decider update", "mover update", "made update", "view late", "decider late",
+                     "mover late", "made late", "view render", "decider render", "mover render", "made render"}));
+}

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Stage.h"
 #include "events/core/EventSwitch.h"
 #include "events/playroom/BoardGameAddOns.h"
 #include "game/boardgame/BoardGameEventService.h"
@@ -385,6 +386,24 @@ TEST_F(BoardGameOverSpinnerTest, ClosingTheBoardLetsTheMainMechanicCheckItsPopup
     ASSERT_TRUE(RunUntil([this] { return !IsOpen(UiBlueprintType::BoardGame); }, 5));
     Seconds(1);
     EXPECT_TRUE(Get<Library>().Get<UnclaimedChestCache>()->Chests.empty()) << "the chest was not opened";
+}
+
+TEST_F(BoardGameWindowTest, WhatTheSectionsShowRestsWhileTheBoardFillsTheScreenOverThem) {
+    SceneObject& content = Find("Sections/Content");
+    EXPECT_FALSE(content.IsResting());
+    OpenBoard();
+    EXPECT_TRUE(Get<UiOrchestrator>().CoversTheSections());
+    // Once a frame drawn shows the board hiding them: the rig's frames are not drawn.
+    EXPECT_FALSE(content.IsResting());
+    TheEngine().Draw();
+    EXPECT_TRUE(TheEngine().Get<Stage>().CoveredScreen());
+    Frames(1);
+    EXPECT_TRUE(content.IsResting());
+    EXPECT_FALSE(Find("BoardGame").IsResting());
+    Send("CLOSE");
+    // From the frame in which the board begins to close, as what lies beneath begins to show.
+    Frames(1);
+    EXPECT_FALSE(content.IsResting());
 }
 
 TEST_F(BoardGameWindowTest, ClosedTheBoardOpensAgain) {
