@@ -212,6 +212,7 @@ SceneObject& SceneObject::CreateChild(std::string name) {
 
 SceneObject& SceneObject::CreateChild(std::string name, bool active) {
     SceneObject& child = *_children.emplace_back(new SceneObject(*this, std::move(name)));
+    ForgetDrawingSummary();
     child._activeSelf = active;
     child._activeInHierarchy = active && _activeInHierarchy;
     child._restingInHierarchy = _restingInHierarchy;
@@ -239,6 +240,7 @@ void SceneObject::SetParent(SceneObject& parent, bool keepWorldPosition) {
     SceneObject& former = *std::exchange(_parent, &parent);
     std::erase(former._children, this);
     parent._children.push_back(this);
+    parent.ForgetDrawingSummary();
     UpdateResting();
     MarkMoved();
     UpdateSize();
@@ -307,7 +309,15 @@ Component& SceneObject::Attach(const ComponentType& type, std::vector<InjectedFi
     const FieldCollector collector(fields);
     Component& component = _components.Add(type.Construct());
     component._object = this;
+    ForgetDrawingSummary();
     return component;
+}
+
+void SceneObject::ForgetDrawingSummary() {
+    // Those above an object whose summary is unknown know none either, so the walk ends at the first that knows none.
+    for (SceneObject* object = this; object && std::exchange(object->_drawingSummary, 0) != 0;
+         object = object->Parent()) {
+    }
 }
 
 Component& SceneObject::AddComponent(const ComponentType& type) {

@@ -78,6 +78,14 @@ public:
     void Destroy();
     bool IsBeingDestroyed() const { return _doomed; }
 
+    /// What the drawing keeps of the object and all below it, active or not, in as few bits as it can: never zero
+    /// once kept, and zero again once a child or a component is added at or below the object, or
+    /// `ForgetDrawingSummary` is called there.
+    uint8_t DrawingSummary() const { return _drawingSummary; }
+    void KeepDrawingSummary(uint8_t summary) const { _drawingSummary = summary; }
+    /// For a component that changes where it places what lies below it in the drawing order.
+    void ForgetDrawingSummary();
+
     // Hierarchy
 
     /// Null only for a scene's root.
@@ -270,6 +278,8 @@ private:
     /// Its template's children wait until `Templates::MakeDeferred` is called.
     bool _deferred = false;
     mutable bool _moved = true;
+    /// Zero while unknown, and then unknown for those above too. A byte, in what the flags leave of their word.
+    mutable uint8_t _drawingSummary = 0;
     mutable Affine _localToWorld;
     Vec2 _size;
     Vec2 _pivot{0.5f, 0.5f};

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/base/Markup.h"
+#include "engine/scene/SceneObject.h"
 
 REGISTER_COMPONENT(Canvas);
 
@@ -9,6 +10,22 @@ void Canvas::Configure(const Markup& markup) {
     markup.Read("order", _order);
     markup.Read("by-depth", _byDepth);
     _overridesSorting = markup.Has("layer") || markup.Has("order");
+    Object().ForgetDrawingSummary();
+}
+
+void Canvas::SetOverrideSorting(bool overrides) {
+    _overridesSorting = overrides;
+    Object().ForgetDrawingSummary();
+}
+
+void Canvas::SetSortingLayer(int layer) {
+    _layer = layer;
+    Object().ForgetDrawingSummary();
+}
+
+void Canvas::SetSortingOrder(int order) {
+    _order = order;
+    Object().ForgetDrawingSummary();
 }
 
 void Canvas::Affect(DrawState& state) const {

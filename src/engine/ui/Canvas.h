@@ -11,13 +11,14 @@ class Canvas final : public Drawable {
 public:
     /// A nested canvas sorts with its parent unless it overrides; then it also escapes the masks above it.
     bool OverridesSorting() const { return _overridesSorting; }
-    void SetOverrideSorting(bool overrides) { _overridesSorting = overrides; }
+    void SetOverrideSorting(bool overrides);
     int SortingLayer() const { return _layer; }
-    void SetSortingLayer(int layer) { _layer = layer; }
+    void SetSortingLayer(int layer);
     int SortingOrder() const { return _order; }
-    void SetSortingOrder(int order) { _order = order; }
+    void SetSortingOrder(int order);
 
     void Affect(DrawState& state) const override;
+    Canvas* AsCanvas() override { return this; }
 
 private:
     void Configure(const Markup& markup) override;

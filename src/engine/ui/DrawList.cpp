@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <tuple>
 
 void DrawList::Clear() {
+    _floor.reset();
+    _leftOut = false;
     _entries.clear();
     _sorted = false;
     _cameras.clear();
@@ -37,7 +40,10 @@ void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* out
             _onObject.push_back(drawable);
         }
     }
-    if (state.Hidden || (_sight && state.Clip != DrawState::Unclipped && !state.Clip.Overlaps(*_sight)))
+    // Beneath the floor only the cameras and spaces are looked for, where what lies below could rise above it.
+    const bool beneath = _floor && std::pair(state.Layer, state.Order) < *_floor;
+    if (state.Hidden || (_sight && state.Clip != DrawState::Unclipped && !state.Clip.Overlaps(*_sight)) ||
+        (beneath && NothingToFind(object)))
         return;
 
     // In a space every object is placed by its matrix in the space. A board lies across the depth that the cameras
@@ -50,6 +56,10 @@ void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* out
     bool isFilmed = false;
     for (Drawable* drawable : _onObject) {
         if (Graphic* graphic = drawable->AsGraphic(); graphic && graphic->IsEnabled()) {
+            if (beneath) {
+                _leftOut = true;
+                continue;
+            }
             float depth = state.SortsByDepth ? object.WorldPosition().Z : 0, distance = 0;
             if (outer) {
                 const Vec2 centre = object.LocalRect().Center();
@@ -73,6 +83,49 @@ void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* out
     if (!isFilmed)
         for (const SceneObject* child : object.Children())
             Visit(*child, state, outer ? &placed : nullptr);
+}
+
+namespace {
+
+constexpr uint8_t KnownSummary = 0x80, Films = 0x40, Places = 0x3f;
+
+/// A layer and an order in six bits, never less for one that sorts later: the orders of the first layer by sixteen,
+/// and the other layers each at their end.
+uint8_t PlaceCode(int layer, int order) {
+    constexpr int Step = 16;
+    if (layer != 0)
+        return layer < 0 ? 0 : Places;
+    return static_cast<uint8_t>(1 + std::min(std::max(order, 0) / Step, Places - 2));
+}
+
+} // namespace
+
+bool DrawList::NothingToFind(const SceneObject& object) {
+    const uint8_t below = Summary(object);
+    const bool nothing = !(below & Films) && (below & Places) < PlaceCode(_floor->first, _floor->second);
+    _leftOut |= nothing;
+    return nothing;
+}
+
+uint8_t DrawList::Summary(const SceneObject& object) {
+    if (const uint8_t known = object.DrawingSummary())
+        return known;
+    uint8_t films = 0, highest = 0;
+    for (const auto& component : object.Components())
+        if (Drawable* drawable = component->AsDrawable()) {
+            if (const Canvas* canvas = drawable->AsCanvas())
+                highest = std::max(highest, PlaceCode(canvas->SortingLayer(), canvas->SortingOrder()));
+            if (drawable->AsCamera() || drawable->AsSpace())
+                films = Films;
+        }
+    for (const SceneObject* child : object.Children()) {
+        const uint8_t inner = Summary(*child);
+        films |= inner & Films;
+        highest = std::max<uint8_t>(highest, inner & Places);
+    }
+    const auto summary = static_cast<uint8_t>(KnownSummary | films | highest);
+    object.KeepDrawingSummary(summary);
+    return summary;
 }
 
 std::span<const DrawList::Entry> DrawList::Sorted() {

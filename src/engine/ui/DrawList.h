@@ -3,8 +3,10 @@
 #include "engine/base/Math3D.h"
 #include "engine/ui/Drawable.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 /// The graphics of some object trees in drawing order. It holds plain pointers, so it is filled anew for every use;
@@ -34,6 +36,12 @@ public:
     /// nor is anything below it, a canvas there that sorts itself too: none of it can show there or be touched. A
     /// section beside the one on show costs nothing so.
     void SetSight(const Rect& sight) { _sight = sight; }
+    /// From now on, until `Clear`, no graphic that would sort below this layer and order is added, and what lies below
+    /// an object is not even looked at unless a camera, a space or a canvas of that place or above lies there: for
+    /// what lies beneath a cover of that place, which is not drawn. The cameras and spaces are met as before.
+    void SetFloor(int layer, int order) { _floor = {layer, order}; }
+    /// Whether the floor left out anything since `Clear`.
+    bool LeftOutBeneath() const { return _leftOut; }
     /// Back to front.
     std::span<const Entry> Sorted();
     /// The enabled cameras that were met. What lies below a camera is not added.
@@ -44,6 +52,12 @@ public:
 
 private:
     void Visit(const SceneObject& object, DrawState state, const Mat4* outer);
+    /// Whether below an object beneath the floor lies no camera or space, and nothing that could sort at the floor or
+    /// over it.
+    bool NothingToFind(const SceneObject& object);
+    /// The object's summary: a flag that it is known, a flag for a camera or a space, and the highest place code of a
+    /// canvas there (`PlaceCode`).
+    static uint8_t Summary(const SceneObject& object);
 
     std::vector<Entry> _entries;
     /// Whether the entries are in order since the last one was added: a list asked again need not be checked.
@@ -56,5 +70,7 @@ private:
     std::vector<Mat4> _placements;
     Mat4 _view;
     std::optional<Rect> _sight;
+    std::optional<std::pair<int, int>> _floor;
+    bool _leftOut = false;
     std::vector<Drawable*> _onObject;
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 class Camera;
+class Canvas;
 class Graphic;
 class Space;
 
@@ -32,5 +33,6 @@ public:
     Drawable* AsDrawable() final { return this; }
     virtual Graphic* AsGraphic() { return nullptr; }
     virtual Camera* AsCamera() { return nullptr; }
+    virtual Canvas* AsCanvas() { return nullptr; }
     virtual Space* AsSpace() { return nullptr; }
 };

@@ -52,14 +52,18 @@ void Stage::Draw() {
     for (const auto& [output, share] : _refilled)
         output->SetFilledShare(share);
     _refilled.clear();
-    CollectScenes();
-    _questionsFrame = -1;
     // Once a scene is gone, the pictures that only it drew are freed: this frame draws all that it shows.
     const auto& scenes = _world.Scenes();
     const bool sceneGone = std::ranges::any_of(_drawnScenes, [&](const Scene* drawn) {
         return std::ranges::none_of(scenes, [&](const auto& scene) { return scene.get() == drawn; });
     });
     _backdropsAllowed = !sceneGone;
+    // In a frame that paints nothing beneath the screen's cover, what lies beneath the last frame's cover is not
+    // even collected; `DrawCollected` collects it all after all if that cover has gone.
+    _hidesBeneath = _skipUnchanged && _repaintWatchers == 0 && _backdropsAllowed && !_renderer.IsOpening() &&
+                    !_anticipating && _hiddenSkipped + 1 < HiddenEvery;
+    CollectScenes(_hidesBeneath ? _coverPlace : std::nullopt);
+    _questionsFrame = -1;
     const PixelRect viewport = Letterbox(_renderer.Screen());
     const Rect area = RectOf(viewport);
     const Vec2 scale{area.Width() / CanvasSize.X, area.Height() / CanvasSize.Y};
@@ -163,9 +167,12 @@ void Stage::Film(PerspectiveCamera& camera, bool readyOnly) {
     --_nesting;
 }
 
-void Stage::CollectScenes() {
+void Stage::CollectScenes(std::optional<std::pair<int, int>> floor) {
     _lists.front().Clear();
     _lists.front().SetSight({{}, CanvasSize});
+    if (floor)
+        _lists.front().SetFloor(floor->first, floor->second);
+    _collectedAbove = floor;
     for (const auto& scene : _world.Scenes())
         _lists.front().Add(scene->Root());
 }
@@ -177,23 +184,39 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
     const bool watched = _repaintWatchers > 0 && !target;
     if (watched)
         _paintedFrom.clear();
-    const std::span<const DrawList::Entry> entries = list.Sorted();
+    std::span<const DrawList::Entry> entries = list.Sorted();
     // What lies under the last graphic that covers the whole view is not drawn, only made ready: a loading screen
     // hides the scene that it loads.
-    const auto cover = std::ranges::find_if(entries.rbegin(), entries.rend(),
-                                            [&](const DrawList::Entry& entry) { return Covers(entry, view); });
-    const size_t covered = cover == entries.rend() ? 0 : entries.size() - 1 - (cover - entries.rbegin());
+    const auto findCover = [&] {
+        const auto cover = std::ranges::find_if(entries.rbegin(), entries.rend(),
+                                                [&](const DrawList::Entry& entry) { return Covers(entry, view); });
+        return cover == entries.rend() ? std::nullopt : std::optional(entries.size() - 1 - (cover - entries.rbegin()));
+    };
+    std::optional<size_t> cover = findCover();
+    if (!target) {
+        // Collected from the last cover's place up, the list holds all that the frame draws only if a cover lies
+        // there still: then all that was left out sorts beneath it.
+        const auto placeOf = [&](size_t at) { return std::pair(entries[at].State.Layer, entries[at].State.Order); };
+        if (_collectedAbove && (!cover || placeOf(*cover) < *_collectedAbove)) {
+            CollectScenes(std::nullopt);
+            entries = list.Sorted();
+            cover = findCover();
+        }
+        _coverPlace = cover ? std::optional(placeOf(*cover)) : std::nullopt;
+    }
+    const size_t covered = cover.value_or(0);
+    // Whether anything lies beneath the cover, listed or left out.
+    const bool hides = covered > 0 || (cover && _collectedAbove && list.LeftOutBeneath());
     // In a window, what the cover hides on the screen is painted only every few frames, which keeps its pictures
     // ready: nobody sees it, and it would cost as much as what shows. In full while the renderer opens, in a frame
     // only anticipated and in one in which a scene is gone, which lets go of the pictures that it did not draw.
     // The first frame under a cover paints it all.
     size_t first = 0;
-    if (!target && covered > 0 && _skipUnchanged && !watched && _backdropsAllowed && !_renderer.IsOpening() &&
-        !_anticipating && _hiddenSkipped + 1 < HiddenEvery) {
+    if (!target && hides && _hidesBeneath) {
         ++_hiddenSkipped;
         first = covered;
     } else if (!target) {
-        _hiddenSkipped = covered > 0 ? 0 : HiddenEvery;
+        _hiddenSkipped = hides ? 0 : HiddenEvery;
     }
     if (!target)
         _coveredScreen = covered > 0;

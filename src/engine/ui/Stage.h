@@ -113,7 +113,8 @@ private:
         bool Known = false;
     };
 
-    void CollectScenes();
+    /// Collects the scenes for the screen; with a floor, only what may sort at that layer and order or above it.
+    void CollectScenes(std::optional<std::pair<int, int>> floor = std::nullopt);
     /// Collects the scenes for a question, unless a hold keeps those of this frame.
     void CollectForQuestions();
     /// What of the target would look otherwise than when it was last drawn: nothing, parts that do not overlap, or
@@ -164,6 +165,11 @@ private:
     /// The frames since what lies under the screen's cover was last painted; as many as a paint waits while there
     /// is no cover.
     int _hiddenSkipped = HiddenEvery;
+    /// Whether this frame paints nothing beneath the screen's cover, if there is one.
+    bool _hidesBeneath = false;
+    /// The layer and order of the screen's cover in the last frame drawn, and the floor that the screen's list was
+    /// last collected from.
+    std::optional<std::pair<int, int>> _coverPlace, _collectedAbove;
     /// The cameras' outputs that are to be filmed with another share of their pixels from the next frame on.
     std::vector<std::pair<std::shared_ptr<Texture>, float>> _refilled;
     bool _drewScreen = false;

@@ -512,6 +512,28 @@ TEST_F(StageTest, InAWindowWhatTheCoverHidesIsMadeReadyOnlyNowAndThenAndTheScree
     EXPECT_EQ(PixelAt(recorder.ReadPixels(), {0, 45}), Green);
 }
 
+TEST_F(StageTest, InAWindowWhatRisesFromBeneathTheCoverShowsAtOnceAndGoesBackAsSoon) {
+    SoftwareRenderer screen{540, 960};
+    Stage stage{TheWorld, screen, Typefaces};
+    stage.SkipUnchangedFrames(true);
+    SceneObject& scene = Show(R"(<Object anchor="fill">
+        <Object anchor="fill"><Canvas id="Beneath" order="10" anchor="fill"><Image size="100" color="#00ff00"/></Canvas>
+        </Object>
+        <Canvas order="100" anchor="fill"><Image anchor="fill" opaque="true" color="#ff0000"/>
+            <Image size="40" color="#0000ff"/></Canvas>
+    </Object>)");
+    auto& beneath = scene.FindDeep("Beneath")->RequireComponent<Canvas>();
+    for (int frame = 0; frame < 20; ++frame) {
+        if (frame == 6 || frame == 12)
+            beneath.SetSortingOrder(frame == 6 ? 200 : 10);
+        Frames(1);
+        stage.Draw();
+        const bool risen = frame >= 6 && frame < 12;
+        ASSERT_EQ(PixelAt(screen.ReadPixels(), {0, 45}), risen ? Green : Red) << frame;
+        ASSERT_EQ(PixelAt(screen.ReadPixels(), {}), risen ? Green : Blue) << frame;
+    }
+}
+
 TEST_F(StageTest, AnOrderThatTurnsFromFrameToFrameIsDrawnAsItIsNow) {
     SceneObject& pair = Show(R"(<Object anchor="fill">
         <Image id="A" with="Canvas" order="1" size="100" color="#ff0000"/>
@@ -1099,4 +1121,43 @@ TEST_F(StageTest, WhatAMaskOutOfSightHoldsIsNotListedAtAll) {
     top.Find("Beside")->SetAnchoredPosition({500, 0});
     EXPECT_EQ(listed(), (Trace{"Hidden", "Seen", "Free"}));
     EXPECT_EQ(Hits({500, 0}), Trace{"Hidden"});
+}
+
+TEST_F(StageTest, AFloorLeavesOutWhatCanOnlySortBeneathItAndSeesWhatComesToRiseAboveIt) {
+    SceneObject& top = Show(R"(<Canvas order="50">
+        <Object id="Low"><Image id="Beneath" size="40"/></Object>
+        <Object><Image id="Under" size="40"/><Canvas order="100"><Image id="Over" size="40"/></Canvas></Object>
+        <Camera id="Lens" size="40" with="Image"><Image size="40"/></Camera>
+        <Canvas order="100"><Image id="Cover" size="40"/></Canvas>
+    </Canvas>)");
+    DrawList list;
+    const auto listed = [&](bool floored) {
+        list.Clear();
+        if (floored)
+            list.SetFloor(0, 100);
+        list.Add(top);
+        Trace names;
+        for (const DrawList::Entry& entry : list.Sorted())
+            names.push_back(entry.Drawn->Object().Name());
+        return names;
+    };
+    EXPECT_EQ(listed(false), (Trace{"Beneath", "Under", "Lens", "Over", "Cover"}));
+    EXPECT_EQ(listed(true), (Trace{"Over", "Cover"}));
+    EXPECT_EQ(list.Cameras().size(), 1u) << "a camera's picture may be shown above the floor";
+
+    // A canvas added beneath, then raised; a canvas made there, and one moved there.
+    SceneObject& low = *top.Find("Low");
+    auto& raised = low.Find("Beneath")->AddComponent<Canvas>();
+    EXPECT_EQ(listed(true), (Trace{"Over", "Cover"}));
+    raised.SetOverrideSorting(true);
+    EXPECT_EQ(listed(true), (Trace{"Over", "Cover"}));
+    raised.SetSortingOrder(200);
+    EXPECT_EQ(listed(true), (Trace{"Over", "Cover", "Beneath"}));
+    raised.SetSortingOrder(10);
+    Templates::Instantiate(Parser.Parse(R"(<Canvas order="300"><Image id="Made" size="40"/></Canvas>)", "made.xml"),
+                           low);
+    EXPECT_EQ(listed(true), (Trace{"Over", "Cover", "Made"}));
+    SceneObject& moved = Show(R"(<Canvas order="400"><Image id="Moved" size="40"/></Canvas>)");
+    moved.SetParent(low);
+    EXPECT_EQ(listed(true), (Trace{"Over", "Cover", "Made", "Moved"}));
 }
