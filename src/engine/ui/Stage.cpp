@@ -219,7 +219,7 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
         _hiddenSkipped = hides ? 0 : HiddenEvery;
     }
     if (!target)
-        _coveredScreen = covered > 0;
+        _coveredScreen = hides;
     for (size_t at = first; at < entries.size(); ++at) {
         if (at == covered)
             painter.Cover();
