@@ -64,6 +64,7 @@ void Painter::Clear() {
     }
     _quads.clear();
     _batches.clear();
+    _repeats = 0;
     _hiddenBatches = 0;
     _shownTargets.clear();
     _hiddenTargets = 0;
@@ -256,8 +257,8 @@ bool SamePlacing(const Placing& a, const Placing& b) {
 
 } // namespace
 
-bool Painter::Repeat(const void* graphic, std::span<const std::byte> look) {
-    if (!_perspective)
+bool Painter::Repeat(const void* graphic, std::span<const std::byte> look, Keeping keeping) {
+    if (!_perspective && keeping == Keeping::InPerspective)
         return false;
     const auto found = _kept.find(graphic);
     if (found == _kept.end())
@@ -267,6 +268,7 @@ bool Painter::Repeat(const void* graphic, std::span<const std::byte> look) {
         !SamePlacing(kept.Placement, Placement()))
         return false;
     kept.UsedIn = _clears;
+    ++_repeats;
     // As `Add` batched them.
     for (size_t at = _quads.size(); const auto& [material, count] : kept.Runs) {
         if (_batches.size() == _hiddenBatches || _batches.back().Shared != material)
@@ -283,8 +285,8 @@ bool Painter::Repeat(const void* graphic, std::span<const std::byte> look) {
     return true;
 }
 
-void Painter::Remember(const void* graphic, std::span<const std::byte> look, Mark from) {
-    if (!_perspective)
+void Painter::Remember(const void* graphic, std::span<const std::byte> look, Mark from, Keeping keeping) {
+    if (!_perspective && keeping == Keeping::InPerspective)
         return;
     Kept& kept = _kept[graphic];
     kept.Look.assign(look.begin(), look.end());

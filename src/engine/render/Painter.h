@@ -79,14 +79,23 @@ public:
         size_t Quads = 0, Batches = 0;
     };
     Mark Here() const { return {_quads.size(), _batches.size()}; }
+    /// Where a graphic's shapes are kept.
+    enum class Keeping {
+        /// Flat shapes are mostly quick to work out, and thousands of them would each keep a copy.
+        InPerspective,
+        /// Also flat: for the few graphics whose shapes cost much to work out even there, as a text's.
+        EvenFlat,
+    };
     /// A graphic whose shapes follow from `look` and the placement alone (no picture drawn into, which `Use` notes
-    /// as shown) may have them kept while it is placed in perspective: painted again with the same look and
-    /// placement, it repeats them, as quick as a copy, which spares a board seen at a slant splitting its tiles again
-    /// each frame. Flat shapes are quick to work out, and thousands of them would each keep a copy. Those left
-    /// unpainted for a while are forgotten.
-    bool Repeat(const void* graphic, std::span<const std::byte> look);
+    /// as shown) may have them kept: painted again with the same look and placement, it repeats them, as quick as a
+    /// copy, which spares a board seen at a slant splitting its tiles again each frame. Those left unpainted for a
+    /// while are forgotten.
+    bool Repeat(const void* graphic, std::span<const std::byte> look, Keeping keeping = Keeping::InPerspective);
+    /// How many graphics repeated their shapes since `Clear`.
+    size_t Repeats() const { return _repeats; }
     /// Keeps what the graphic painted since `from` for `Repeat`.
-    void Remember(const void* graphic, std::span<const std::byte> look, Mark from);
+    void Remember(const void* graphic, std::span<const std::byte> look, Mark from,
+                  Keeping keeping = Keeping::InPerspective);
 
 private:
     void FillInPerspective(const Corners& corners, const Corners& parts);
@@ -118,6 +127,7 @@ private:
     std::unordered_map<const void*, Kept> _kept;
     /// How many times the painter was cleared, which counts its frames, and when those kept were last swept.
     uint64_t _clears = 0, _sweptAt = 0;
+    size_t _repeats = 0;
 
     std::vector<Quad> _quads;
     std::vector<Batch> _batches;

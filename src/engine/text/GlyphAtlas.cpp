@@ -3,6 +3,7 @@
 #include "engine/text/Font.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -32,6 +33,11 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(Font& font, char32_t code, float pixels
     return Use(entry);
 }
 
+uint64_t GlyphAtlas::NewRevision() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
 const GlyphAtlas::Glyph& GlyphAtlas::Use(Entry& entry) {
     if (entry.Look != _look) {
         entry.Look = _look;
@@ -49,11 +55,13 @@ void GlyphAtlas::Trim(double now) {
     if (_pages.size() > 1 && _usedArea * 4 < static_cast<size_t>(_rows) * PageWidth)
         return StartAfresh();
     ++_look;
+    _revision = NewRevision();
     _usedArea = 0;
 }
 
 void GlyphAtlas::StartAfresh() {
     const double lookedAt = _lookedAt;
+    // With a revision of its own.
     *this = {};
     _lookedAt = lookedAt;
 }

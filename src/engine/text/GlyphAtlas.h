@@ -28,6 +28,9 @@ public:
     /// last look fill less than a quarter of more than one page, as after screens were left: what is drawn next is
     /// rasterised anew, and the rest is not kept. Call between frames, with the frame's time in seconds.
     void Trim(double now);
+    /// Changes whenever a glyph given before may have moved or gone, and at each look, by which the glyphs of a text
+    /// shown since are asked for again; no two atlases share one. Shapes kept from the same revision still hold.
+    uint64_t Revision() const { return _revision; }
     /// What the pages hold, in bytes.
     size_t Bytes() const;
     /// A page is as wide as this, and the pages together at most this tall between frames: those of one screen fit
@@ -44,6 +47,7 @@ private:
         uint32_t Look = 0;
     };
 
+    static uint64_t NewRevision();
     /// Counts the glyph as asked for since the last look.
     const Glyph& Use(Entry& entry);
     void StartAfresh();
@@ -57,6 +61,7 @@ private:
     /// What is taken of the row being filled on the last page.
     PixelRect _shelf;
     uint32_t _look = 1;
+    uint64_t _revision = NewRevision();
     double _lookedAt = 0;
     /// The pixels of the glyphs asked for since the last look.
     size_t _usedArea = 0;

@@ -4,7 +4,9 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
+#include <cstddef>
 #include <memory>
+#include <span>
 
 class Fonts;
 class ITextSource;
@@ -80,8 +82,12 @@ private:
     /// Where a line's pen starts, `below` ems under the top of the text.
     Vec2 PenStart(const TextLayout::Line& line, float below) const;
     const TextLayout::Line& LineAt(Vec2 localPoint) const;
-    /// With a colour, draws the outline in that colour; without, the letters in their own.
-    void PaintGlyphs(Painter& painter, Vec2 offset, std::optional<Color> silhouette);
+    /// All that the shapes of the letters follow from besides the placement, for `Painter::Repeat`; valid until the
+    /// next label's.
+    std::span<const std::byte> LookOfGlyphs();
+    /// With a colour, draws the outline in that colour; without, the letters in their own. True if it picked a
+    /// picture for any of them.
+    bool PaintGlyphs(Painter& painter, Vec2 offset, std::optional<Color> silhouette);
     void PaintSprites(Painter& painter);
 
     // The flags first, where they fill the end of `Graphic`'s last word rather than words of their own.

@@ -4,6 +4,10 @@
 #include "engine/text/Fonts.h"
 #include "engine/ui/Label.h"
 
+#include <array>
+#include <span>
+#include <vector>
+
 namespace {
 
 /// The pixels a unit at which glyphs are rasterised: exact for an unscaled label, and in steps for a scaled one, so
@@ -35,6 +39,36 @@ Color ColorOfTag(Pixel tag, float alpha) {
     return {tag.R / 255.f, tag.G / 255.f, tag.B / 255.f, tag.A / 255.f * alpha};
 }
 
+/// All that a text's letters, their outline and shadow follow from, besides where the painter places them: laid out
+/// without a gap, so that two looks compare as bytes. The glyphs and lines of the layout follow it, and then the
+/// colour tag of each character of a styled text.
+struct TextLook {
+    const GlyphAtlas* Atlas;
+    const Font* Typeface;
+    uint64_t AtlasRevision;
+    Rect Box;
+    Color Colour, Outline, Shadow;
+    Vec2 ShadowOffset;
+    float ShownSize, OutlineWidth;
+    uint32_t Glyphs, Lines;
+    uint8_t Align, VerticalAlign;
+    bool Styled;
+    uint8_t Unused[5];
+};
+static_assert(sizeof(TextLook) == 120, "a gap in a look would compare as whatever it holds");
+static_assert(sizeof(TextLayout::Glyph) == sizeof(char32_t) + 4 * sizeof(float), "a gap in a glyph");
+static_assert(sizeof(TextLayout::Line) == 2 * sizeof(size_t) + 4 * sizeof(float), "a gap in a line");
+
+/// Where looks are written, its room used again.
+std::vector<std::byte>& LookScratch() {
+    thread_local std::vector<std::byte> scratch;
+    return scratch;
+}
+
+void AppendBytes(std::vector<std::byte>& bytes, std::span<const std::byte> from) {
+    bytes.insert(bytes.end(), from.begin(), from.end());
+}
+
 } // namespace
 
 Rect Label::PaintBounds() {
@@ -49,20 +83,65 @@ void Label::Paint(Painter& painter) {
     if (_text.empty())
         return;
     Arrange();
-    if (_shadow.A > 0)
-        PaintGlyphs(painter, _shadowOffset * _shownSize, _shadow.WithAlpha(_shadow.A * Alpha()));
-    if (_outline.A > 0 && _outlineWidth > 0)
-        PaintGlyphs(painter, {}, _outline.WithAlpha(_outline.A * Alpha()));
-    PaintGlyphs(painter, {}, std::nullopt);
+    // Laying the glyphs out costs a look-up, a tint and a corner each, up to three times over: a text that looks as
+    // it did repeats its shapes. Its pictures are few, and painted as ever.
+    const std::span<const std::byte> look = LookOfGlyphs();
+    if (!painter.Repeat(this, look, Painter::Keeping::EvenFlat)) {
+        const Painter::Mark from = painter.Here();
+        bool used = false;
+        if (_shadow.A > 0)
+            used |= PaintGlyphs(painter, _shadowOffset * _shownSize, _shadow.WithAlpha(_shadow.A * Alpha()));
+        if (_outline.A > 0 && _outlineWidth > 0)
+            used |= PaintGlyphs(painter, {}, _outline.WithAlpha(_outline.A * Alpha()));
+        used |= PaintGlyphs(painter, {}, std::nullopt);
+        // What the painter holds after a text without ink is what the graphic before it left: nothing to keep.
+        if (used)
+            painter.Remember(this, look, from, Painter::Keeping::EvenFlat);
+    }
     PaintSprites(painter);
 }
 
-void Label::PaintGlyphs(Painter& painter, Vec2 offset, std::optional<Color> silhouette) {
+std::span<const std::byte> Label::LookOfGlyphs() {
+    Font& font = _fonts->Main();
+    const GlyphAtlas& atlas = _fonts->Atlas();
+    const TextLook look{.Atlas = &atlas,
+                        .Typeface = &font,
+                        .AtlasRevision = atlas.Revision(),
+                        .Box = Object().LocalRect(),
+                        .Colour = GetColor(),
+                        .Outline = _outline,
+                        .Shadow = _shadow,
+                        .ShadowOffset = _shadowOffset,
+                        .ShownSize = _shownSize,
+                        .OutlineWidth = _outlineWidth,
+                        .Glyphs = static_cast<uint32_t>(_layout.Glyphs().size()),
+                        .Lines = static_cast<uint32_t>(_layout.Lines().size()),
+                        .Align = static_cast<uint8_t>(_align),
+                        .VerticalAlign = static_cast<uint8_t>(_verticalAlign),
+                        .Styled = _styled != nullptr,
+                        .Unused = {}};
+    std::vector<std::byte>& bytes = LookScratch();
+    bytes.clear();
+    AppendBytes(bytes, std::as_bytes(std::span(&look, 1)));
+    AppendBytes(bytes, std::as_bytes(std::span(_layout.Glyphs())));
+    AppendBytes(bytes, std::as_bytes(std::span(_layout.Lines())));
+    if (_styled) {
+        for (const RichText::Character& character : _styled->Characters) {
+            const Pixel tag = character.Colour.value_or(Pixel{});
+            const std::array<uint8_t, 5> tagged{character.Colour.has_value(), tag.R, tag.G, tag.B, tag.A};
+            AppendBytes(bytes, std::as_bytes(std::span(tagged)));
+        }
+    }
+    return bytes;
+}
+
+bool Label::PaintGlyphs(Painter& painter, Vec2 offset, std::optional<Color> silhouette) {
     Font& font = _fonts->Main();
     GlyphAtlas& atlas = _fonts->Atlas();
     const float density = GlyphDensity(painter);
     const float growth = silhouette && _outline.A > 0 ? _outlineWidth : 0;
     const Vec2 shift = PixelAlignment(painter.ToPixels()) + RoundedToGrid(offset, density);
+    bool used = false;
     for (const TextLayout::Line& line : _layout.Lines()) {
         const Vec2 start = PenStart(line, line.Baseline);
         for (size_t index = line.Begin; index < line.End; ++index) {
@@ -74,6 +153,7 @@ void Label::PaintGlyphs(Painter& painter, Vec2 offset, std::optional<Color> silh
             const GlyphAtlas::Glyph& picture = atlas.Get(font, glyph.Code, pixelsPerEm, growth * pixelsPerEm);
             if (!picture.Page)
                 continue;
+            used = true;
             const auto& tag = _styled ? _styled->Characters[index].Colour : std::nullopt;
             painter.Tint(silhouette ? *silhouette : tag ? ColorOfTag(*tag, Alpha()) : GetColor());
             painter.Use(*picture.Page, picture.Region);
@@ -84,6 +164,7 @@ void Label::PaintGlyphs(Painter& painter, Vec2 offset, std::optional<Color> silh
             painter.Fill({corner, corner + Vec2{picture.Region.Width * unit, picture.Region.Height * unit}});
         }
     }
+    return used;
 }
 
 void Label::PaintSprites(Painter& painter) {

@@ -116,8 +116,9 @@ TEST_F(ImageTest, PaintedAgainAsItWasAnImageRepeatsItsShapesAndAnyChangeShowsAtO
     for (const auto& [change, apply] : changes) {
         apply();
         paint(kept);
-        // Twice, the second time from what was kept.
+        // Twice, the second time from what was kept; flat, nothing is: that is quick to work out again.
         paint(kept);
+        EXPECT_EQ(kept.Repeats(), slant ? 2u : 0u) << change;
         Painter fresh;
         paint(fresh);
         ASSERT_EQ(kept.Quads().size(), fresh.Quads().size()) << change;

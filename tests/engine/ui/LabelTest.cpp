@@ -1,8 +1,13 @@
 #include "engine/ui/Label.h"
 #include "engine/base/Utf8.h"
+#include "engine/render/Painter.h"
 #include "engine/text/Font.h"
 #include "engine/text/ITextSource.h"
 #include "tests/engine/ui/StageFixture.h"
+
+#include <cstring>
+#include <functional>
+#include <optional>
 
 class LabelTest : public StageFixture {
 protected:
@@ -142,6 +147,80 @@ TEST_F(LabelTest, TranslatesKeysButNotLiterals) {
     EXPECT_EQ(label.Text(), "");
     EXPECT_THAT([&] { Make(R"(text="Farewell")"); },
                 testing::ThrowsMessage<std::exception>(testing::ContainsRegex("test.xml:1.*Farewell")));
+}
+
+// Laying a text's glyphs out is most of what a screen's frame costs to paint: one that looks as it did repeats its
+// shapes, flat or at a slant, and whatever decides them shows at once, as a fresh painter paints it.
+TEST_F(LabelTest, PaintedAgainAsItWasALabelRepeatsItsShapesAndAnyChangeShowsAtOnce) {
+    Label& label = Make(R"(size="500 200" outline="#0000ff" shadow="#00000080")", "Roll <#FF0000>6</color> 😀 again");
+    // As the stage places the canvas on the screen.
+    Affine place{{0.5f, 0}, {0, -0.5f}, {0, 960}};
+    float opacity = 1;
+    std::optional<Projective> slant;
+    const auto paint = [&](Painter& painter) {
+        painter.Clear();
+        const Affine to = place * label.Object().LocalToWorld();
+        if (slant)
+            painter.Place(Projective{.M = {{{to.AxisX.X, to.AxisY.X, to.Origin.X},
+                                            {to.AxisX.Y, to.AxisY.Y, to.Origin.Y},
+                                            {slant->M[2][0], slant->M[2][1], 1}}}},
+                          0.1f, opacity, {0, 0, 540, 960});
+        else
+            painter.Place(to, 0.5f, opacity, {0, 0, 540, 960});
+        label.Paint(painter);
+    };
+    GlyphAtlas& atlas = Typefaces.Atlas();
+    double now = 0;
+    Painter kept;
+    paint(kept);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"text", [&] { label.SetText("Roll <#FF0000>5</color> 😀 again"); }},
+        {"colour of a tag", [&] { label.SetText("Roll <#00FF00>5</color> 😀 again"); }},
+        {"colour", [&] { label.SetColor(Color::Hex(0xffe600)); }},
+        {"alpha", [&] { label.SetAlpha(0.5f); }},
+        {"outline", [&] { label.SetOutlineColor(Color::Hex(0x2e1a66)); }},
+        {"outline width", [&] { label.SetOutlineWidth(0.15f); }},
+        {"shadow", [&] { label.SetShadowColor(Color::Hex(0xff00ff)); }},
+        {"font size", [&] { label.SetFontSize(50); }},
+        {"size, which shrinks it", [&] { label.Object().SetSize({200, 60}); }},
+        {"alignment", [&] { label.SetAlign(TextAlign::Left); }},
+        {"place of the object", [&] { label.Object().SetLocalPosition({-40.3f, 30, 0}); }},
+        {"placement", [&] { place.Origin = {10.5f, 940}; }},
+        {"opacity", [&] { opacity = 0.5f; }},
+        {"a look of the atlas", [&] { atlas.Trim(now += GlyphAtlas::LookEvery); }},
+        {"glyphs let go",
+         [&] {
+             // A second page, then a look that finds none of it asked for.
+             atlas.Get(Typefaces.Main(), U'W', GlyphAtlas::MaxPixelsPerEm, 0);
+             atlas.Trim(now += GlyphAtlas::LookEvery);
+             atlas.Trim(now += GlyphAtlas::LookEvery);
+             EXPECT_EQ(atlas.Bytes(), 0u);
+         }},
+        {"slant", [&] { slant = Projective{.M = {{{1, 0, 0}, {0, 1, 0}, {0.0005f, 0.0004f, 1}}}}; }},
+        {"nothing at a slant", [] {}},
+        {"flat", [&] { slant.reset(); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        const bool unchanged = std::string_view(change).starts_with("nothing");
+        paint(kept);
+        EXPECT_EQ(kept.Repeats(), unchanged ? 1u : 0u) << change;
+        // Twice, the second time from what was kept.
+        paint(kept);
+        EXPECT_EQ(kept.Repeats(), 1u) << change;
+        Painter fresh;
+        paint(fresh);
+        ASSERT_FALSE(fresh.Quads().empty()) << change;
+        ASSERT_EQ(kept.Quads().size(), fresh.Quads().size()) << change;
+        EXPECT_EQ(std::memcmp(kept.Quads().data(), fresh.Quads().data(), fresh.Quads().size_bytes()), 0) << change;
+        ASSERT_EQ(kept.Batches().size(), fresh.Batches().size()) << change;
+        for (size_t at = 0; at < fresh.Batches().size(); ++at) {
+            EXPECT_EQ(kept.Batches()[at].Shared, fresh.Batches()[at].Shared) << change;
+            EXPECT_EQ(kept.Batches()[at].First, fresh.Batches()[at].First) << change;
+            EXPECT_EQ(kept.Batches()[at].Count, fresh.Batches()[at].Count) << change;
+        }
+    }
 }
 
 TEST(RichTextTest, ReadsTagsAndShowsAnythingElse) {
