@@ -267,13 +267,13 @@ private:
     void UpdateLocalToWorld() const;
     void UpdateResting();
 
-    /// A scene's root, which has its scene where others have their parent.
-    bool _root = false;
-    bool _activeSelf = true;
-    bool _activeInHierarchy = true;
-    /// In one byte, which keeps the object in its size.
+    /// A scene's root, which has its scene where others have their parent. In one byte with the resting flags, which
+    /// keeps the object in its size.
+    bool _root : 1 = false;
     bool _restingSelf : 1 = false;
     bool _restingInHierarchy : 1 = false;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _doomed = false;
     /// Its template's children wait until `Templates::MakeDeferred` is called.
     bool _deferred = false;

@@ -1,8 +1,8 @@
 #include "engine/ui/Image.h"
 #include "engine/render/Painter.h"
+#include "tests/engine/ui/PlaceAsTheStage.h"
 #include "tests/engine/ui/StageFixture.h"
 
-#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -81,14 +81,7 @@ TEST_F(ImageTest, PaintedAgainAsItWasAnImageRepeatsItsShapesAndAnyChangeShowsAtO
     const auto paint = [&](Painter& painter) {
         painter.Clear();
         for (Image* each : {&image, &twin}) {
-            const Affine to = place * each->Object().LocalToWorld();
-            if (slant)
-                painter.Place(Projective{.M = {{{to.AxisX.X, to.AxisY.X, to.Origin.X},
-                                                {to.AxisX.Y, to.AxisY.Y, to.Origin.Y},
-                                                {slant->M[2][0], slant->M[2][1], 1}}}},
-                              0.1f, opacity, {0, 0, 540, 960});
-            else
-                painter.Place(to, 1, opacity, {0, 0, 540, 960});
+            PlaceAsTheStage(painter, place * each->Object().LocalToWorld(), slant, 1, opacity);
             each->Paint(painter);
         }
     };
@@ -121,15 +114,7 @@ TEST_F(ImageTest, PaintedAgainAsItWasAnImageRepeatsItsShapesAndAnyChangeShowsAtO
         EXPECT_EQ(kept.Repeats(), slant ? 2u : 0u) << change;
         Painter fresh;
         paint(fresh);
-        ASSERT_EQ(kept.Quads().size(), fresh.Quads().size()) << change;
-        ASSERT_FALSE(fresh.Quads().empty()) << change;
-        EXPECT_EQ(std::memcmp(kept.Quads().data(), fresh.Quads().data(), fresh.Quads().size_bytes()), 0) << change;
-        ASSERT_EQ(kept.Batches().size(), fresh.Batches().size()) << change;
-        for (size_t at = 0; at < fresh.Batches().size(); ++at) {
-            EXPECT_EQ(kept.Batches()[at].Shared, fresh.Batches()[at].Shared) << change;
-            EXPECT_EQ(kept.Batches()[at].First, fresh.Batches()[at].First) << change;
-            EXPECT_EQ(kept.Batches()[at].Count, fresh.Batches()[at].Count) << change;
-        }
+        ExpectSameShapes(kept, fresh, change);
     }
 }
 

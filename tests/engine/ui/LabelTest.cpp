@@ -3,9 +3,9 @@
 #include "engine/render/Painter.h"
 #include "engine/text/Font.h"
 #include "engine/text/ITextSource.h"
+#include "tests/engine/ui/PlaceAsTheStage.h"
 #include "tests/engine/ui/StageFixture.h"
 
-#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -159,14 +159,7 @@ TEST_F(LabelTest, PaintedAgainAsItWasALabelRepeatsItsShapesAndAnyChangeShowsAtOn
     std::optional<Projective> slant;
     const auto paint = [&](Painter& painter) {
         painter.Clear();
-        const Affine to = place * label.Object().LocalToWorld();
-        if (slant)
-            painter.Place(Projective{.M = {{{to.AxisX.X, to.AxisY.X, to.Origin.X},
-                                            {to.AxisX.Y, to.AxisY.Y, to.Origin.Y},
-                                            {slant->M[2][0], slant->M[2][1], 1}}}},
-                          0.1f, opacity, {0, 0, 540, 960});
-        else
-            painter.Place(to, 0.5f, opacity, {0, 0, 540, 960});
+        PlaceAsTheStage(painter, place * label.Object().LocalToWorld(), slant, 0.5f, opacity);
         label.Paint(painter);
     };
     GlyphAtlas& atlas = Typefaces.Atlas();
@@ -211,15 +204,7 @@ TEST_F(LabelTest, PaintedAgainAsItWasALabelRepeatsItsShapesAndAnyChangeShowsAtOn
         EXPECT_EQ(kept.Repeats(), 1u) << change;
         Painter fresh;
         paint(fresh);
-        ASSERT_FALSE(fresh.Quads().empty()) << change;
-        ASSERT_EQ(kept.Quads().size(), fresh.Quads().size()) << change;
-        EXPECT_EQ(std::memcmp(kept.Quads().data(), fresh.Quads().data(), fresh.Quads().size_bytes()), 0) << change;
-        ASSERT_EQ(kept.Batches().size(), fresh.Batches().size()) << change;
-        for (size_t at = 0; at < fresh.Batches().size(); ++at) {
-            EXPECT_EQ(kept.Batches()[at].Shared, fresh.Batches()[at].Shared) << change;
-            EXPECT_EQ(kept.Batches()[at].First, fresh.Batches()[at].First) << change;
-            EXPECT_EQ(kept.Batches()[at].Count, fresh.Batches()[at].Count) << change;
-        }
+        ExpectSameShapes(kept, fresh, change);
     }
 }
 
