@@ -84,11 +84,13 @@ void FrameRecorder::Aim(Texture* target, std::span<const PixelRect> parts) {
         Parts.assign(parts.begin(), parts.end());
         // The passes before are kept to be filled again, with all their vectors, so that the recording itself
         // allocates nothing once the frames draw alike: a row that counts the frame's allocations counts the game's.
-        for (Pass& pass : Passes) {
-            for (auto& call : pass.Calls)
-                _spareQuads.push_back(std::move(call.second));
-            pass.Calls.clear();
-            _sparePasses.push_back(std::move(pass));
+        // Last first, so that each pass and draw of the next frame gets the vectors of the same one in this, which
+        // are large enough for it.
+        for (auto pass = Passes.rbegin(); pass != Passes.rend(); ++pass) {
+            for (auto call = pass->Calls.rbegin(); call != pass->Calls.rend(); ++call)
+                _spareQuads.push_back(std::move(call->second));
+            pass->Calls.clear();
+            _sparePasses.push_back(std::move(*pass));
         }
         Passes.clear();
         Passes.swap(_coming);

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 void DrawList::Clear() {
     _floor.reset();
@@ -129,14 +128,24 @@ uint8_t DrawList::Summary(const SceneObject& object) {
 }
 
 std::span<const DrawList::Entry> DrawList::Sorted() {
-    const auto key = [](const Entry& entry) {
-        return std::tuple(entry.State.Layer, entry.State.Order, -entry.Depth, -entry.Distance, entry.Sequence);
+    // By layer, order, depth and distance, the deeper and farther first, then as added. Compared one field after the
+    // other, as a key of all five would be, without making the key: every entry is asked in every frame.
+    const auto before = [](const Entry& a, const Entry& b) {
+        if (a.State.Layer != b.State.Layer)
+            return a.State.Layer < b.State.Layer;
+        if (a.State.Order != b.State.Order)
+            return a.State.Order < b.State.Order;
+        if (a.Depth != b.Depth)
+            return b.Depth < a.Depth;
+        if (a.Distance != b.Distance)
+            return b.Distance < a.Distance;
+        return a.Sequence < b.Sequence;
     };
     if (_sorted)
         return _entries;
-    if (!std::ranges::is_sorted(_entries, {}, key)) {
+    if (!std::ranges::is_sorted(_entries, before)) {
         // A list filled again from the same objects mostly falls into the order of the one before: tried first, it
-        // spares the sort. The key holds no two entries alike, so either way gives the one order. Only while the
+        // spares the sort. The order holds no two entries alike, so either way gives the one order. Only while the
         // entries lie as they were added: sorted before they all were, they do not.
         const auto asAdded = [](const std::vector<Entry>& entries) {
             for (size_t at = 0; at < entries.size(); ++at)
@@ -149,11 +158,11 @@ std::span<const DrawList::Entry> DrawList::Sorted() {
             _reordered.clear();
             for (const size_t sequence : _order)
                 _reordered.push_back(_entries[sequence]);
-            if ((reordered = std::ranges::is_sorted(_reordered, {}, key)))
+            if ((reordered = std::ranges::is_sorted(_reordered, before)))
                 _entries.swap(_reordered);
         }
         if (!reordered)
-            std::ranges::sort(_entries, {}, key);
+            std::ranges::sort(_entries, before);
     }
     _order.clear();
     for (const Entry& entry : _entries)

@@ -29,6 +29,25 @@ PixelRect NearestPixels(const Rect& rect) {
     return {left, top, nearest(rect.Max.X) - left, nearest(rect.Max.Y) - top};
 }
 
+/// As `Affine::Bounds`, worked out in place: every graphic asks it of each frame, where the engine, built for size,
+/// would make a call of each corner and each step.
+Rect BoundsOf(const Affine& toPixels, const Rect& rect) {
+    const auto x = [&](float atX, float atY) {
+        return toPixels.AxisX.X * atX + toPixels.AxisY.X * atY + toPixels.Origin.X;
+    };
+    const auto y = [&](float atX, float atY) {
+        return toPixels.AxisX.Y * atX + toPixels.AxisY.Y * atY + toPixels.Origin.Y;
+    };
+    Rect bounds{{x(rect.Min.X, rect.Min.Y), y(rect.Min.X, rect.Min.Y)}, {}};
+    bounds.Max = bounds.Min;
+    for (const Vec2 corner : {rect.Max, Vec2{rect.Min.X, rect.Max.Y}, Vec2{rect.Max.X, rect.Min.Y}}) {
+        const float cornerX = x(corner.X, corner.Y), cornerY = y(corner.X, corner.Y);
+        bounds = {{std::min(bounds.Min.X, cornerX), std::min(bounds.Min.Y, cornerY)},
+                  {std::max(bounds.Max.X, cornerX), std::max(bounds.Max.Y, cornerY)}};
+    }
+    return bounds;
+}
+
 bool IsTransparent(const DrawList::Entry& entry) {
     return entry.State.Opacity * entry.Drawn->Alpha() <= 0 || entry.State.Clip.IsEmpty();
 }
@@ -356,44 +375,38 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
                     if (at < depth && !part.Intersection(area).IsEmpty())
                         beneath.Add(area.Intersection(part));
         };
-        // The batch of each shape, before and now: made only once a shape is to be looked at on its own.
-        bool indexed = false;
-        const auto indexBatches = [&] {
-            if (std::exchange(indexed, true))
-                return;
-            const auto batchOf = [](std::span<const Painter::Batch> list, std::vector<uint32_t>& of) {
-                of.clear();
-                for (uint32_t index = 0; index < list.size(); ++index)
-                    of.insert(of.end(), list[index].Count, index);
-            };
-            batchOf(last.Batches, _batchWas);
-            batchOf(batches, _batchNow);
+        // The batch of each shape, before and now: the last that begins at or before it. Within a run alike the
+        // batches are known; a shape is looked up on its own only where the frames differ.
+        const auto batchOf = [](std::span<const Painter::Batch> list, size_t shape) {
+            const auto after = std::ranges::upper_bound(list, shape, {}, &Painter::Batch::First);
+            return static_cast<size_t>(after - list.begin()) - 1;
         };
+        const auto batchWas = [&](size_t before) { return batchOf(last.Batches, before); };
+        const auto batchNow = [&](size_t after) { return batchOf(batches, first + after); };
         const size_t was = last.Quads.size(), now = quads.size();
-        const auto same = [&](size_t before, size_t after) {
-            return last.Batches[_batchWas[before]].Shared == batches[_batchNow[after]].Shared &&
+        const auto same = [&](size_t before, size_t after, size_t lastBatch, size_t batch) {
+            return last.Batches[lastBatch].Shared == batches[batch].Shared &&
                    std::memcmp(&last.Quads[before], &quads[after], sizeof(Quad)) == 0;
         };
         // Where a shape shows: within its bounds, and within its clip (the rays that turn behind a card's mask change
         // only what the mask lets through).
-        const auto shownBefore = [&](size_t before) {
-            return ChangedParts::Around(last.Quads[before]).Intersection(last.Batches[_batchWas[before]].Shared.Clip);
+        const auto shownBefore = [&](size_t before, size_t lastBatch) {
+            return ChangedParts::Around(last.Quads[before]).Intersection(last.Batches[lastBatch].Shared.Clip);
         };
-        const auto shownNow = [&](size_t after) {
-            return ChangedParts::Around(quads[after]).Intersection(batches[_batchNow[after]].Shared.Clip);
+        const auto shownNow = [&](size_t after, size_t batch) {
+            return ChangedParts::Around(quads[after]).Intersection(batches[batch].Shared.Clip);
         };
         // Most of a frame is as it was, at its start and at its end, and is compared a run at a time there.
         const size_t head = ChangedParts::SameAtStart(last.Batches, batches, last.Quads, quads);
         // Where the picture of a batch changed since it was drawn, asked once for each batch.
         std::optional<size_t> repaintedFor;
         PixelRect repainted;
-        const auto pair = [&](size_t before, size_t after) {
-            if (!same(before, after)) {
-                add(after, shownBefore(before));
-                add(after, shownNow(after));
+        const auto pair = [&](size_t before, size_t after, size_t lastBatch, size_t batch) {
+            if (!same(before, after, lastBatch, batch)) {
+                add(after, shownBefore(before, lastBatch));
+                add(after, shownNow(after, batch));
                 return;
             }
-            const size_t batch = _batchNow[after], lastBatch = _batchWas[before];
             if (last.Revisions[lastBatch] == revisions[batch])
                 return;
             // The same picture, so one with a source: none has no revision.
@@ -411,30 +424,25 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
             for (size_t index = 0; index < batches.size(); ++index) {
                 const size_t start = batches[index].First - first;
                 const size_t begin = std::max(start, from), end = std::min(start + batches[index].Count, to);
-                if (begin >= end ||
-                    last.Revisions[static_cast<size_t>(static_cast<ptrdiff_t>(index) + batchShift)] == revisions[index])
+                const auto lastIndex = static_cast<size_t>(static_cast<ptrdiff_t>(index) + batchShift);
+                if (begin >= end || last.Revisions[lastIndex] == revisions[index])
                     continue;
-                indexBatches();
                 for (size_t at = begin; at < end; ++at)
-                    pair(static_cast<size_t>(static_cast<ptrdiff_t>(at) + shapeShift), at);
+                    pair(static_cast<size_t>(static_cast<ptrdiff_t>(at) + shapeShift), at, lastIndex, index);
             }
         };
         pairAlike(0, head, 0, 0);
         // The shapes that came or went, just after the head.
-        if (was != now)
-            indexBatches();
         for (size_t at = head; at < head + (was > now ? was - now : 0); ++at)
-            add(head, shownBefore(at));
+            add(head, shownBefore(at, batchWas(at)));
         for (size_t at = head; at < head + (now > was ? now - was : 0); ++at)
-            add(at, shownNow(at));
+            add(at, shownNow(at, batchNow(at)));
         // Then the rest pair up, the last with the last: alike at the end, a run at a time, and one by one between.
         const size_t restNow = head + (now > was ? now - was : 0), restWas = head + (was > now ? was - now : 0);
         const size_t lastCount = last.Batches.size(), nowCount = batches.size();
         const size_t tail = ChangedParts::SameAtEnd(last.Batches, batches, last.Quads, quads.subspan(restNow));
-        if (restNow < now - tail)
-            indexBatches();
         for (size_t after = restNow, before = restWas; after < now - tail; ++after, ++before)
-            pair(before, after);
+            pair(before, after, batchWas(before), batchNow(after));
         pairAlike(now - tail, now, static_cast<ptrdiff_t>(lastCount) - static_cast<ptrdiff_t>(nowCount),
                   static_cast<ptrdiff_t>(was) - static_cast<ptrdiff_t>(now));
         // The backdrop's shapes are no longer those it showed.
@@ -706,8 +714,8 @@ bool Stage::Covers(const DrawList::Entry& entry, const View& view) {
     const Affine toPixels = view.ToPixels * graphic.Object().LocalToWorld();
     const bool isTurned = toPixels.AxisX.Y != 0 || toPixels.AxisY.X != 0;
     const Rect viewport = RectOf(view.Viewport);
-    return !isTurned && Encloses(toPixels.Bounds(graphic.Object().LocalRect()), viewport) &&
-           (entry.State.Clip == DrawState::Unclipped || Encloses(view.ToPixels.Bounds(entry.State.Clip), viewport));
+    return !isTurned && Encloses(BoundsOf(toPixels, graphic.Object().LocalRect()), viewport) &&
+           (entry.State.Clip == DrawState::Unclipped || Encloses(BoundsOf(view.ToPixels, entry.State.Clip), viewport));
 }
 
 void Stage::Paint(const DrawList::Entry& entry, const View& view, bool transparent, bool covered) {
@@ -717,11 +725,11 @@ void Stage::Paint(const DrawList::Entry& entry, const View& view, bool transpare
         return;
     PixelRect clip = view.Viewport;
     if (entry.State.Clip != DrawState::Unclipped)
-        clip = NearestPixels(view.ToPixels.Bounds(entry.State.Clip).Intersection(RectOf(clip)));
+        clip = NearestPixels(BoundsOf(view.ToPixels, entry.State.Clip).Intersection(RectOf(clip)));
     const Affine toPixels = view.ToPixels * entry.Drawn->Object().LocalToWorld();
     // What shows nothing is not asked for its bounds, which may cost a text's shaping: its rectangle tells.
     const Rect bounds = transparent ? entry.Drawn->Object().LocalRect() : entry.Drawn->PaintBounds();
-    if (!toPixels.Bounds(bounds).Overlaps(RectOf(clip)))
+    if (!BoundsOf(toPixels, bounds).Overlaps(RectOf(clip)))
         return;
     if (!covered)
         entry.Drawn->MarkSeen(_sightFrame);

@@ -178,7 +178,6 @@ private:
     std::unordered_map<const Texture*, Drawn> _lastDrawn;
     /// What `Changes` gathers, kept so that a frame allocates nothing.
     std::vector<uint64_t> _revisions;
-    std::vector<uint32_t> _batchWas, _batchNow;
     std::vector<PixelRect> _changed;
     /// Of what `Changes` found, the first shape from the cover up that changed, and where the shapes that the
     /// backdrop shows changed.
