@@ -186,6 +186,11 @@ float ScrollView::Coast(int axis, float position, float seconds) {
         return end;
     }
 
+    if (velocity == 0) {
+        // Still, as friction would leave it (and a negative zero with it): only a clamped end holds it back.
+        velocity = 0;
+        return _movement == Movement::Clamped ? end : position;
+    }
     velocity *= 1 - ShareSettled(CoastFriction, seconds);
     if (std::abs(velocity) < SlowestCoast)
         velocity = 0;

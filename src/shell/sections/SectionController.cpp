@@ -48,7 +48,7 @@ void SectionController::UnbindWindow() {
 void SectionController::OnUpdate() {
     // While a window fills the screen over the sections, what they show rests once it hides them: nobody sees it.
     if (SceneObject* content = Window ? Window->Object().Find("Content") : nullptr)
-        content->SetResting(_orchestrator->CoversTheSections() && _stage->CoveredScreen());
+        content->SetResting(_stage->CoveredScreen() && _orchestrator->CoversTheSections());
     CheckIndex();
     SetState(_state);
     _state.SectionScrollViewData.ForceScroll = false;

@@ -1,4 +1,5 @@
 #include "ui/localization/Localization.h"
+#include "ui/localization/TextsRevision.h"
 
 #include "core/serialization/TextRows.h"
 #include "data/records/TextLookup.h"
@@ -12,6 +13,8 @@
 #include <span>
 
 namespace {
+
+uint32_t Readings = 0;
 
 struct LanguageParameters {
     std::string Path;
@@ -38,6 +41,10 @@ std::optional<LanguageParameters> ChooseLanguage(const std::vector<TextRow>& map
 // The records that show a text (a player's default name) read it from this table.
 RUN_AT_STARTUP(TextLookup::Install([](std::string_view key) { return Localization::Instance().GetValue(key); }));
 
+uint32_t TextsRevision() {
+    return Readings;
+}
+
 Localization& Localization::Instance() {
     static Localization instance;
     return instance;
@@ -58,6 +65,7 @@ void Localization::Initialize(LocalizationType type, const Resources& resources,
     if (language)
         ReadTexts(resources, language->Path);
     _source = std::move(source);
+    ++Readings;
 }
 
 void Localization::ReadTexts(const Resources& resources, const std::string& path) {

@@ -1,7 +1,13 @@
 #include "commerce/offers/SpecialOfferSignals.h"
+#include "core/extensions/DateTimeExtensions.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "net/Countdown.h"
 #include "tests/commerce/shop/ShopFixture.h"
+#include "ui/windows/SectionsState.h"
+#include "ui/windows/UiOrchestrator.h"
 
 namespace {
 
@@ -65,6 +71,23 @@ TEST_F(SpecialOfferServiceTest, AnOfferEndsOnceAndIsForgottenWhenTheServerWithdr
     Away(600);
     EXPECT_TRUE(Get<Library>().Get<OfferCache>()->OfferCacheDatas.empty());
     EXPECT_EQ(expiries, 2);
+}
+
+TEST_F(SpecialOfferServiceTest, TheShopsCardTellsTheTimeLeftAtEverySecondAndAtOnceAfterTheClockJumps) {
+    StartWith({CoinOffer(1, "offer01", 500)});
+    Get<UiOrchestrator>().GoToSection(SectionIndex::Shop);
+    Seconds(1);
+    const Label& timer = Find("Shop").FindDeep("Timer/Value")->RequireComponent<Label>();
+    const auto left = [&] { return DateTimeExtensions::ToShortTimeString(Countdown::Left(OfferOf(1)->ValidUntil)); };
+    for (int second = 0; second < 3; ++second) {
+        const std::string before = left();
+        EXPECT_EQ(timer.Text(), before);
+        RunUntil([&] { return left() != before; });
+        EXPECT_EQ(timer.Text(), left()) << "the frame in which the second passes";
+    }
+    Device().Clock().Advance(TimeSpan::FromHours(5));
+    Frames(1);
+    EXPECT_EQ(timer.Text(), left());
 }
 
 TEST_F(SpecialOfferServiceTest, ATierPaidWithCoinsIsGivenOnlyToThoseWhoHaveThem) {

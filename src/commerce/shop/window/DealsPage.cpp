@@ -35,6 +35,7 @@ void DealsPage::Update(RegularShopViewData& page) {
 void DealsPage::UpdateTimers(const RegularShopViewData& page) {
     // A timer's text is formatted again only once the whole seconds that it shows have changed.
     _told.resize(_activeOffers.size());
+    bool retold = false;
     for (size_t at = 0; at < _activeOffers.size(); ++at) {
         const auto& offer = _activeOffers[at];
         _needsUpdate |= !offer->IsActive();
@@ -42,10 +43,17 @@ void DealsPage::UpdateTimers(const RegularShopViewData& page) {
         Told& told = _told[at];
         if (!told.Known || told.Left != left || told.Shown != offer->ShowDuration) {
             told = {.Known = true, .Shown = offer->ShowDuration, .Left = left, .Text = offer->VisualTimeLeft()};
+            retold = true;
         }
-        const std::string id = offer->ProductDbId();
+    }
+    // Once the page is built only this writes its cards' timers: they are told again when a text may have changed.
+    if (!retold)
+        return;
+    for (size_t at = 0; at < _activeOffers.size(); ++at) {
+        const std::string id = _activeOffers[at]->ProductDbId();
         for (const auto& card : page.SpecialOfferViewDatas)
-            if (card->BuyData.ProductDbId == id && !card->TimerData->Disabled && card->TimerData->TimeLeft != told.Text)
-                card->TimerData->SetTimeLeft(told.Text);
+            if (card->BuyData.ProductDbId == id && !card->TimerData->Disabled &&
+                card->TimerData->TimeLeft != _told[at].Text)
+                card->TimerData->SetTimeLeft(_told[at].Text);
     }
 }

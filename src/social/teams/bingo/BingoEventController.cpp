@@ -240,12 +240,15 @@ bool BingoEventController::OnTeamsSection() const {
 }
 
 void BingoEventController::OnUpdate() {
-    const auto cache = _bingo->Cache();
     auto& game = *_state.GameData;
-    const bool pointer = cache && _currency->GetCount(CurrencyType::TeamToken) > 0 && _orchestrator->IsScreenClear() &&
-                         !_autoCallOn && !_bingo->IsGameFinished() &&
-                         cache->TotalTeamChipsCalled < TutorialPointerChips && _isOn &&
-                         _state.EarnedOfflineData->Disabled && _state.EarnedOnlineData->Disabled && !_needsUpdate;
+    // Its own flags first: while they say no, the records and the popups need not be asked.
+    const bool pointer = _isOn && !_autoCallOn && !_needsUpdate && _state.EarnedOfflineData->Disabled &&
+                         _state.EarnedOnlineData->Disabled && [this] {
+                             const auto cache = _bingo->Cache();
+                             return cache && cache->TotalTeamChipsCalled < TutorialPointerChips &&
+                                    _currency->GetCount(CurrencyType::TeamToken) > 0 &&
+                                    _orchestrator->IsScreenClear() && !_bingo->IsGameFinished();
+                         }();
     if (game.TutorialPointer->Disabled == pointer)
         game.TutorialPointer->SetShown(pointer);
 

@@ -123,9 +123,12 @@ void BingoEventController::CollectOnlineEarned() {
 }
 
 void BingoEventController::TryGiftingOnlineNumbers() {
+    // Outside the teams' section nothing is gifted, and nothing else need be asked.
+    if (_bingo->Paused || _blueprints->CurrentActiveSection != UiBlueprintType::Teams)
+        return;
     const auto cache = _bingo->Cache();
-    if (_bingo->Paused || !cache || cache->NumbersEarnedOnline == 0 || _bingo->IsGameFinished() || AnyPanelShown() ||
-        _popups->HasAnyPopupUp() || _blueprints->CurrentActiveSection != UiBlueprintType::Teams)
+    if (!cache || cache->NumbersEarnedOnline == 0 || _bingo->IsGameFinished() || AnyPanelShown() ||
+        _popups->HasAnyPopupUp())
         return;
     const BingoEventAddOnData* addOn = _bingo->AddOn();
     const int base = addOn && addOn->OnlineGiftingBaseIntervalSeconds != 0

@@ -14,6 +14,7 @@
 #include "game/collectibles/chests/info/ChestInfoController.h"
 #include "net/Countdown.h"
 #include "ui/localization/Localization.h"
+#include "ui/localization/TextsRevision.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <array>
@@ -77,7 +78,8 @@ void ShopChestsController::SetViewDatas() {
 
 bool ShopChestsController::SetFreeChestView() {
     // Asked every frame: what the card shows is made again only where it changed, and its texts are written over
-    // those it has, so that a shop at rest allocates nothing.
+    // those it has, so that a shop at rest allocates nothing. The texts are looked up again only when the language or
+    // what they tell has changed.
     ShopFreeChestViewData& card = _state.FreeChestData;
     bool changed = false;
     const auto update = [&](auto& field, const auto& value) {
@@ -89,26 +91,33 @@ bool ShopChestsController::SetFreeChestView() {
     const TimeSpan left = _chests->TimeLeftOnFree();
     update(card.TimeLeft, left == TimeSpan{} ? "" : DateTimeExtensions::ToShortTimeString(Countdown::Left(left)));
     const bool eventActive = _events->IsEventActive(TlEventType::Puzzle);
-    update(card.Available, _chests->IsFreeClaimable());
-    const SpriteSheetAddress& background = GetChestBackground(eventActive);
+    const bool claimable = _chests->IsFreeClaimable();
+    update(card.Available, claimable);
+    const SpriteSheetAddress& background = GetChestBackground(claimable, eventActive);
     if (background != _backgroundOf || !card.Background) {
         _backgroundOf = background;
         if (const auto loaded = _sprites->GetOrLoadSync(background); loaded && loaded->Sprite)
             update(card.Background, loaded->Sprite);
     }
-    update(card.Status, TextOf(card.Available ? "CollectFreeChest" : "CollectedChest"));
+    const uint32_t texts = TextsRevision();
+    const bool retell = !_toldTexts || _toldTexts->Revision != texts;
+    if (retell || _toldTexts->Available != card.Available)
+        update(card.Status, TextOf(card.Available ? "CollectFreeChest" : "CollectedChest"));
     update(card.EventActive, eventActive);
-    std::array<char, 24> number{};
-    const auto written =
-        std::to_chars(number.data(), number.data() + number.size(), _gameSettings->PuzzleEventMultiplier);
-    _title.assign("+").append(number.data(), written.ptr).append("%").append(TextOf("PuzzlesCollection"));
-    update(card.EventTitle, _title);
+    const float multiplier = _gameSettings->PuzzleEventMultiplier;
+    if (retell || _toldTexts->Multiplier != multiplier) {
+        std::array<char, 24> number{};
+        const auto written = std::to_chars(number.data(), number.data() + number.size(), multiplier);
+        _title.assign("+").append(number.data(), written.ptr).append("%").append(TextOf("PuzzlesCollection"));
+        update(card.EventTitle, _title);
+    }
+    _toldTexts = {.Revision = texts, .Available = card.Available, .Multiplier = multiplier};
     return changed;
 }
 
-const SpriteSheetAddress& ShopChestsController::GetChestBackground(bool eventActive) const {
+const SpriteSheetAddress& ShopChestsController::GetChestBackground(bool claimable, bool eventActive) const {
     const ShopChestSpriteSettings& sprites = _settings->ShopChestSpriteSettings;
-    if (_chests->IsFreeClaimable())
+    if (claimable)
         return sprites.CollectPath;
     return eventActive ? sprites.EventPath : sprites.DefaultPath;
 }

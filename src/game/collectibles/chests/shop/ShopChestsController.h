@@ -4,6 +4,7 @@
 #include "game/collectibles/chests/shop/ShopChestsWindow.h"
 #include "ui/windows/WiredController.h"
 
+#include <cstdint>
 #include <optional>
 
 class ChestService;
@@ -32,7 +33,7 @@ private:
     /// Whether the free card shows anything else now.
     bool SetFreeChestView();
     std::string EventTitle() const;
-    const SpriteSheetAddress& GetChestBackground(bool eventActive) const;
+    const SpriteSheetAddress& GetChestBackground(bool claimable, bool eventActive) const;
 
     Inject<Library> _library;
     Inject<ChestService> _chests;
@@ -46,4 +47,11 @@ private:
     /// The background that the free card's picture was loaded for.
     SpriteSheetAddress _backgroundOf;
     std::string _title;
+    /// What the free card's texts were last looked up for.
+    struct ToldTexts {
+        uint32_t Revision = 0;
+        bool Available = false;
+        float Multiplier = 0;
+    };
+    std::optional<ToldTexts> _toldTexts;
 };
