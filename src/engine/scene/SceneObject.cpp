@@ -92,6 +92,14 @@ void ComponentList::Clear() {
     _size = 0;
 }
 
+struct SceneObject::Placed {
+    Mat4 InRoot;
+    const SceneObject* Root = nullptr;
+    Mat4 Viewed;
+    /// Names the view that `Viewed` was made with; none while it is to be made.
+    uint64_t ViewSerial = 0;
+};
+
 const SceneObject::Pose SceneObject::Unposed;
 
 SceneObject::SceneObject(Scene& scene, std::string name)
@@ -413,8 +421,10 @@ Vec3 SceneObject::LocalPosition() const {
 }
 
 void SceneObject::SetLocalPosition(Vec3 position) {
-    if (position.Z != GetPose().Depth)
+    if (position.Z != GetPose().Depth) {
         OwnPose().Depth = position.Z;
+        MarkUnplaced();
+    }
     SetAnchoredPosition(position.XY() - AnchorPoint());
 }
 
@@ -424,8 +434,10 @@ Vec3 SceneObject::WorldPosition() const {
 }
 
 void SceneObject::SetWorldPosition(Vec3 position) {
-    if (const float depth = position.Z - (Parent() ? Parent()->WorldPosition().Z : 0); depth != GetPose().Depth)
+    if (const float depth = position.Z - (Parent() ? Parent()->WorldPosition().Z : 0); depth != GetPose().Depth) {
         OwnPose().Depth = depth;
+        MarkUnplaced();
+    }
     SetScreenPosition(position.XY());
 }
 
@@ -471,16 +483,62 @@ bool SceneObject::ContainsPoint(Vec2 world) const {
 }
 
 void SceneObject::MarkMoved() {
-    // Below a moved object everything is marked already.
-    if (!std::exchange(_moved, true))
+    // Below a moved object everything is marked already, for either mark.
+    const bool wasMarked = _moved && _unplaced;
+    _moved = _unplaced = true;
+    if (!wasMarked)
         for (SceneObject* child : _children)
             child->MarkMoved();
+}
+
+void SceneObject::MarkUnplaced() {
+    if (_unplaced)
+        return;
+    _unplaced = true;
+    for (SceneObject* child : _children)
+        child->MarkUnplaced();
 }
 
 Mat4 SceneObject::LocalMatrix() const {
     const Pose& pose = GetPose();
     const Vec2 position = AnchorPoint() + _anchoredPosition + pose.AnimatedOffset;
     return Mat4::Placement({position.X, position.Y, pose.Depth}, pose.Rotation, pose.Scale);
+}
+
+const Mat4& SceneObject::PlacementUnder(const SceneObject& root, const Mat4& outer) const {
+    Placed& placed = OwnPlacement();
+    // Unmarked, the object and all above it up to the root are as they were when it was placed under that root.
+    if (_unplaced || placed.Root != &root) {
+        placed.InRoot = outer * LocalMatrix();
+        placed.Root = &root;
+        placed.ViewSerial = 0;
+        _unplaced = false;
+    }
+    return placed.InRoot;
+}
+
+const Mat4& SceneObject::ViewedPlacement(const Mat4& view, uint64_t viewSerial) const {
+    Placed& placed = OwnPlacement();
+    if (placed.ViewSerial != viewSerial) {
+        placed.Viewed = view * placed.InRoot;
+        placed.ViewSerial = viewSerial;
+    }
+    return placed.Viewed;
+}
+
+void SceneObject::PlaceAsRoot() const {
+    // Its own placement, under a root above it, is not what it had when it was marked last.
+    _unplaced = false;
+    if (_pose && _pose->Placement)
+        _pose->Placement->Root = nullptr;
+}
+
+SceneObject::Placed& SceneObject::OwnPlacement() const {
+    if (!_pose)
+        _pose = std::make_unique<Pose>();
+    if (!_pose->Placement)
+        _pose->Placement = std::make_unique<Placed>();
+    return *_pose->Placement;
 }
 
 void SceneObject::UpdateLocalToWorld() const {

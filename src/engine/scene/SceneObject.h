@@ -212,6 +212,16 @@ public:
 
     /// From the object's own space to its parent's in three dimensions, with true rotations: for a space's nodes.
     Mat4 LocalMatrix() const;
+    /// From the object's own space to that of `root`, an object above it: `outer` times `LocalMatrix`. It is kept,
+    /// and made anew only once the object or one above it has moved, or when asked under another root. `outer` is
+    /// what this gave the parent under `root`, or the identity for a child of `root`; a walk down from `root` calls
+    /// `PlaceAsRoot` on it first.
+    const Mat4& PlacementUnder(const SceneObject& root, const Mat4& outer) const;
+    /// `view` times the placement that `PlacementUnder` gave last, kept as long as that is and `view` is the same:
+    /// `viewSerial` names it, and another view must have another.
+    const Mat4& ViewedPlacement(const Mat4& view, uint64_t viewSerial) const;
+    /// Starts a walk of `PlacementUnder` from this object: a move of its own from now on reaches those below it.
+    void PlaceAsRoot() const;
 
     const Affine& LocalToWorld() const {
         if (_moved)
@@ -248,30 +258,40 @@ private:
     void NotifyParent();
     void EndLifetimes();
 
-    /// What most objects leave as it is: they are neither turned, scaled nor lifted, nor moved by a clip.
+    /// Where an object drawn in a space lies in it, kept from one drawing to the next.
+    struct Placed;
+    /// What most objects leave as it is: they are neither turned, scaled nor lifted, nor moved by a clip, nor drawn
+    /// in a space.
     struct Pose {
         Vec2 AnimatedOffset;
         float Depth = 0;
         Vec3 Rotation;
         Vec3 Scale{1, 1, 1};
+        std::unique_ptr<Placed> Placement;
     };
     static const Pose Unposed;
 
     const Pose& GetPose() const { return _pose ? *_pose : Unposed; }
     /// Made when the object first leaves the default pose.
     Pose& OwnPose();
+    /// Made when the object is first placed in a space.
+    Placed& OwnPlacement() const;
 
     Vec2 AnchorPoint() const;
     void UpdateSize();
     void MarkMoved();
+    /// For a change that moves the object in depth only, which its flat transformation does not show.
+    void MarkUnplaced();
     void UpdateLocalToWorld() const;
     void UpdateResting();
 
-    /// A scene's root, which has its scene where others have their parent. In one byte with the resting flags, which
-    /// keeps the object in its size.
+    /// A scene's root, which has its scene where others have their parent. In one byte with the resting flags and
+    /// the placement's mark, which keeps the object in its size.
     bool _root : 1 = false;
     bool _restingSelf : 1 = false;
     bool _restingInHierarchy : 1 = false;
+    /// Whether its placement in a space is to be made anew. As with `_moved`, below a marked object all are marked.
+    mutable bool _unplaced : 1 = true;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _doomed = false;
@@ -291,7 +311,8 @@ private:
     Vec2 _anchorMax{0.5f, 0.5f};
     Vec2 _anchoredPosition;
     Vec2 _sizeDelta;
-    std::unique_ptr<Pose> _pose;
+    /// Mutable only for the placement that drawing keeps in it.
+    mutable std::unique_ptr<Pose> _pose;
 
     union {
         SceneObject* _parent;

@@ -6,7 +6,17 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
+
+namespace {
+
+/// Names each view that a list has been given: the objects of a space keep their placements under the last view that
+/// they were drawn with, from whichever list.
+std::atomic<uint64_t> viewSerials{0};
+
+} // namespace
 
 void DrawList::Clear() {
     _floor.reset();
@@ -23,7 +33,13 @@ void DrawList::Add(const SceneObject& object, DrawState state) {
 }
 
 void DrawList::AddSpace(const SceneObject& root, const Mat4& view) {
-    _view = view;
+    // Alike to the bit, so that what is kept is what would be made anew.
+    if (_viewSerial == 0 || std::memcmp(&_view, &view, sizeof(Mat4)) != 0) {
+        _view = view;
+        _viewSerial = ++viewSerials;
+    }
+    _root = &root;
+    root.PlaceAsRoot();
     const Mat4 origin;
     for (const SceneObject* child : root.Children())
         Visit(*child, {}, &origin);
@@ -48,10 +64,8 @@ void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* out
     // In a space every object is placed by its matrix in the space. A board lies across the depth that the cameras
     // look along, so that depth sorts it: a large ground is drawn under all that stands on it, though its middle may
     // lie nearer to the camera than their feet. Depths within about a thousandth of a unit count as one, as the faces
-    // of a die that turn alike.
-    Mat4 placed;
-    if (outer)
-        placed = *outer * object.LocalMatrix();
+    // of a die that turn alike. Placements that have not changed are kept on the objects, for most never move.
+    const Mat4* placed = outer ? &object.PlacementUnder(*_root, *outer) : nullptr;
     bool isFilmed = false;
     for (Drawable* drawable : _onObject) {
         if (Graphic* graphic = drawable->AsGraphic(); graphic && graphic->IsEnabled()) {
@@ -62,10 +76,10 @@ void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* out
             float depth = state.SortsByDepth ? object.WorldPosition().Z : 0, distance = 0;
             if (outer) {
                 const Vec2 centre = object.LocalRect().Center();
-                const Vec3 inSpace = placed.Point({centre.X, centre.Y, 0});
+                const Vec3 inSpace = placed->Point({centre.X, centre.Y, 0});
                 depth = std::round(inSpace.Z * 1024) / 1024;
                 distance = _view.Point(inSpace).Z;
-                _placements.push_back(_view * placed);
+                _placements.push_back(object.ViewedPlacement(_view, _viewSerial));
             }
             _entries.push_back({graphic, state, depth, _entries.size(), outer ? _placements.size() - 1 : 0, distance});
             _sorted = false;
@@ -81,7 +95,7 @@ void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* out
     }
     if (!isFilmed)
         for (const SceneObject* child : object.Children())
-            Visit(*child, state, outer ? &placed : nullptr);
+            Visit(*child, state, placed);
 }
 
 namespace {

@@ -69,6 +69,9 @@ private:
     std::vector<Space*> _spaces;
     std::vector<Mat4> _placements;
     Mat4 _view;
+    /// Names `_view` among all that lists have been given; 0 before the first.
+    uint64_t _viewSerial = 0;
+    const SceneObject* _root = nullptr;
     std::optional<Rect> _sight;
     std::optional<std::pair<int, int>> _floor;
     bool _leftOut = false;

@@ -124,6 +124,10 @@ void Image::Paint(Painter& painter) {
     // What a camera films is shown as it comes: its picture is noted as shown on each paint.
     const Texture* source = _sprite ? _sprite->Source.get() : nullptr;
     const bool keeps = !source || !source->IsBlank();
+    // Nine pieces cost a cut, a share and a corner each: a sliced image keeps them flat too. A plain one is quick to
+    // work out again, and the screens hold thousands.
+    const auto keeping =
+        EffectiveMode() == ImageMode::Sliced ? Painter::Keeping::EvenFlat : Painter::Keeping::InPerspective;
     Look look{};
     if (keeps) {
         look.Source = source;
@@ -143,13 +147,13 @@ void Image::Paint(Painter& painter) {
         look.Grey = _grey;
         look.Solid = _solid;
         look.HasSprite = _sprite != nullptr;
-        if (painter.Repeat(this, std::as_bytes(std::span(&look, 1))))
+        if (painter.Repeat(this, std::as_bytes(std::span(&look, 1)), keeping))
             return;
     }
     const Painter::Mark from = painter.Here();
     PaintShapes(painter, area);
     if (keeps)
-        painter.Remember(this, std::as_bytes(std::span(&look, 1)), from);
+        painter.Remember(this, std::as_bytes(std::span(&look, 1)), from, keeping);
 }
 
 void Image::PaintShapes(Painter& painter, const Rect& area) const {

@@ -129,6 +129,34 @@ TEST_F(SpaceTest, NodesAreDrawnByDepthThenByDistanceWhateverTheirPlaceInTheTree)
     EXPECT_TRUE(TheStage.Raycast(CanvasSize / 2).empty());
 }
 
+TEST_F(SpaceTest, ANodeMovedAfterItWasDrawnIsDrawnWhereItNowIs) {
+    ShowSpace(R"(<Object id="Holder"><Image id="Tile" size="2 2" color="#ff0000"/></Object>
+        <Image size="4 4" z="1" color="#00ff00"/>)");
+    const auto seenAt = [&](Vec3 at) {
+        const std::optional<Vec2> point = TheView().CanvasPointOf(at);
+        return point ? PixelAt(*point - CanvasSize / 2) : Pixel{};
+    };
+    SceneObject& holder = Find("Holder");
+    SceneObject& tile = Find("Tile");
+    EXPECT_EQ(seenAt({}), Red);
+    // Only in depth, which the canvas does not see: behind the ground, and then before it again by its parent's.
+    tile.SetLocalPosition({0, 0, 2});
+    EXPECT_EQ(seenAt({}), Green);
+    holder.SetLocalPosition({0, 0, -3});
+    EXPECT_EQ(seenAt({}), Red);
+    // Across, by its own move and then its parent's turn.
+    tile.SetLocalPosition({6, 0, 2});
+    EXPECT_EQ(seenAt({}), Green);
+    EXPECT_EQ(seenAt({6, 0, -1}), Red);
+    holder.SetRotation({0, 0, 90});
+    EXPECT_EQ(seenAt({0, 6, -1}), Red);
+    EXPECT_EQ(seenAt({6, 0, -1}), Blue);
+    // The camera's move shows all where they are.
+    Find("Camera").SetLocalPosition({0, 6, -10});
+    EXPECT_EQ(PixelAt({}), Red);
+    EXPECT_EQ(seenAt({0, 0, 1}), Green);
+}
+
 TEST_F(SpaceTest, ACameraFilmsIntoItsTargetWhereTheProjectionSays) {
     // 5 pixels a unit at the origin: a square of 5 units at (2.5, 2.5) covers the pixels 50 to 75 across and 25 to 50
     // down.

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 
 class ImageTest : public StageFixture {
 protected:
@@ -67,54 +68,64 @@ TEST_F(ImageTest, ShrinksFineDetailWithoutShimmerOrDarkFringes) {
 }
 
 TEST_F(ImageTest, PaintedAgainAsItWasAnImageRepeatsItsShapesAndAnyChangeShowsAtOnce) {
-    SceneObject& object = Show(R"(<Image size="400 200"/>)");
-    auto& image = object.RequireComponent<Image>();
-    image.SetSprite(Framed());
-    // A twin of the same picture after it joins its batch, as a tile beside a tile does.
-    auto& twin = Show(R"(<Image size="100 100" pos="50 0"/>)").RequireComponent<Image>();
-    twin.SetSprite(image.GetSprite());
-    // As the stage places the canvas on the screen.
-    Affine place{{0.5f, 0}, {0, -0.5f}, {0, 960}};
-    float opacity = 1;
-    // At a slant, as a board's tiles are, which keeps the shapes; flat at the end.
-    std::optional<Projective> slant = Projective{.M = {{{1, 0, 0}, {0, 1, 0}, {0.0005f, 0.0004f, 1}}}};
-    const auto paint = [&](Painter& painter) {
-        painter.Clear();
-        for (Image* each : {&image, &twin}) {
-            PlaceAsTheStage(painter, place * each->Object().LocalToWorld(), slant, 1, opacity);
-            each->Paint(painter);
+    // At a slant, as a board's tiles are, every image keeps its shapes; flat, as a screen's panels are, only a sliced
+    // one does. Each run goes on the other way at its end.
+    const Projective tilt{.M = {{{1, 0, 0}, {0, 1, 0}, {0.0005f, 0.0004f, 1}}}};
+    for (const bool atSlant : {true, false}) {
+        SceneObject& object = Show(R"(<Image size="400 200"/>)");
+        auto& image = object.RequireComponent<Image>();
+        image.SetSprite(Framed());
+        // A twin of the same picture after it joins its batch, as a tile beside a tile does.
+        auto& twin = Show(R"(<Image size="100 100" pos="50 0"/>)").RequireComponent<Image>();
+        twin.SetSprite(image.GetSprite());
+        // As the stage places the canvas on the screen.
+        Affine place{{0.5f, 0}, {0, -0.5f}, {0, 960}};
+        float opacity = 1;
+        std::optional<Projective> slant;
+        if (atSlant)
+            slant = tilt;
+        const auto paint = [&](Painter& painter) {
+            painter.Clear();
+            for (Image* each : {&image, &twin}) {
+                PlaceAsTheStage(painter, place * each->Object().LocalToWorld(), slant, 1, opacity);
+                each->Paint(painter);
+            }
+        };
+        Painter kept;
+        paint(kept);
+        auto otherSprite = std::make_shared<Sprite>(*Framed());
+        otherSprite->Region = {5, 5, 40, 40};
+        // With whether the image is still sliced after the change; its twin always is.
+        const std::tuple<const char*, std::function<void()>, bool> changes[] = {
+            {"nothing", [] {}, true},
+            {"colour", [&] { image.SetColor(Color::Hex(0x80ff40, 0.5f)); }, true},
+            {"amount", [&] { image.SetFillAmount(0.4f); }, true},
+            {"sprite", [&] { image.SetSprite(otherSprite); }, true},
+            {"grey", [&] { image.SetGrey(true); }, true},
+            {"size", [&] { object.SetSize({300, 120}); }, true},
+            {"place of the object", [&] { object.SetLocalPosition({-40, 30, 0}); }, true},
+            {"placement", [&] { place.Origin = {10, 940}; }, true},
+            {"opacity", [&] { opacity = 0.5f; }, true},
+            {"direction", [&] { image.SetFillDirection(FillDirection::Clockwise); }, false},
+            {"mode", [&] { image.SetMode(ImageMode::Tiled); }, false},
+            {"solid", [&] { image.SetSolid(Color::Hex(0x2040ff)); }, false},
+            {"the other way", [&] { slant = slant ? std::nullopt : std::optional(tilt); }, false},
+            {"another slant", [&] { slant = Projective{.M = {{{1, 0, 0}, {0, 1, 0}, {0.0008f, 0.0004f, 1}}}}; }, false},
+            {"flat", [&] { slant.reset(); }, false},
+            {"nothing flat", [] {}, false},
+        };
+        for (const auto& [change, apply, sliced] : changes) {
+            apply();
+            paint(kept);
+            // Twice, the second time from what was kept.
+            paint(kept);
+            EXPECT_EQ(kept.Repeats(), slant || sliced ? 2u : 1u) << change << (atSlant ? " from a slant" : " flat");
+            Painter fresh;
+            paint(fresh);
+            ExpectSameShapes(kept, fresh, change);
         }
-    };
-    Painter kept;
-    paint(kept);
-    auto otherSprite = std::make_shared<Sprite>(*Framed());
-    otherSprite->Region = {5, 5, 40, 40};
-    const std::pair<const char*, std::function<void()>> changes[] = {
-        {"nothing", [] {}},
-        {"colour", [&] { image.SetColor(Color::Hex(0x80ff40, 0.5f)); }},
-        {"amount", [&] { image.SetFillAmount(0.4f); }},
-        {"direction", [&] { image.SetFillDirection(FillDirection::Clockwise); }},
-        {"mode", [&] { image.SetMode(ImageMode::Tiled); }},
-        {"grey", [&] { image.SetGrey(true); }},
-        {"size", [&] { object.SetSize({300, 120}); }},
-        {"place of the object", [&] { object.SetLocalPosition({-40, 30, 0}); }},
-        {"sprite", [&] { image.SetSprite(otherSprite); }},
-        {"placement", [&] { place.Origin = {10, 940}; }},
-        {"opacity", [&] { opacity = 0.5f; }},
-        {"another slant", [&] { slant->M[2][0] = 0.0008f; }},
-        {"solid", [&] { image.SetSolid(Color::Hex(0x2040ff)); }},
-        {"flat", [&] { slant.reset(); }},
-        {"nothing flat", [] {}},
-    };
-    for (const auto& [change, apply] : changes) {
-        apply();
-        paint(kept);
-        // Twice, the second time from what was kept; flat, nothing is: that is quick to work out again.
-        paint(kept);
-        EXPECT_EQ(kept.Repeats(), slant ? 2u : 0u) << change;
-        Painter fresh;
-        paint(fresh);
-        ExpectSameShapes(kept, fresh, change);
+        object.SetActive(false);
+        twin.Object().SetActive(false);
     }
 }
 
