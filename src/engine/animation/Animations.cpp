@@ -105,19 +105,19 @@ void Animations::StepMovers() {
     _isWoken = false;
     const size_t count = _movers.size();
     for (size_t i = 0; i < count; ++i) {
-        const Ref<IMover> mover = std::move(_movers[i]);
+        Ref<IMover> mover = std::move(_movers[i]);
         if (!mover)
             continue;
         mover->_isListed = false;
         if (mover->Rests()) {
             mover->_isListed = true;
-            _movers.push_back(mover);
+            _movers.push_back(std::move(mover));
             continue;
         }
         _stepped = mover.Get();
         Faults::Guard([&] {
             if (mover->Step(Time::Delta()) && !std::exchange(mover->_isListed, true))
-                _movers.push_back(mover);
+                _movers.push_back(std::move(mover));
         });
         _stepped = nullptr;
     }

@@ -44,10 +44,15 @@ void Component::Refresh() {
         return;
     World& world = _object->OwningScene().OwningWorld();
     if (live && (_hooks & Hooks) != 0 && !std::exchange(_listed, true))
-        world._running.emplace_back(this);
+        world.List(*this);
     if (live && !_started)
         world._startsDue = true;
+    if (!live)
+        world._sweepDue = true;
+    const bool atRest = _hooks & StepsAtRest;
     Faults::Guard([&] { live ? OnEnable() : OnDisable(); });
+    if (!atRest && (_hooks & StepsAtRest))
+        ++World::_restingChanges;
 }
 
 Async<> Component::StartRoutine(Async<> routine) {

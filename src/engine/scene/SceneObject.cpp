@@ -157,6 +157,7 @@ void SceneObject::UpdateResting() {
     if (_restingInHierarchy == resting)
         return;
     _restingInHierarchy = resting;
+    ++World::_restingChanges;
     for (SceneObject* child : _children)
         child->UpdateResting();
 }

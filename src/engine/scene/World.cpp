@@ -3,6 +3,8 @@
 #include "engine/base/Faults.h"
 #include "engine/di/Container.h"
 
+#include <bit>
+
 Scene::Scene(World& world, std::string name, Container& services)
     : _world(world), _services(&services), _root(new SceneObject(*this, std::move(name))) {
     _root->SetSizeDelta(CanvasSize);
@@ -24,6 +26,7 @@ World::~World() {
 }
 
 void World::Clear() {
+    _sweepDue = true;
     for (const auto& scene : _scenes)
         scene->Root().EndLifetimes();
     while (!_scenes.empty()) {
@@ -70,6 +73,19 @@ void World::Step(float realSeconds) {
     DropIdleComponents();
 }
 
+void World::List(Component& component) {
+    _running.emplace_back(&component);
+    const bool awake = (component._hooks & Component::StepsAtRest) || !component._object->IsResting();
+    for (int at = 0; at < 3; ++at) {
+        if (!(component._hooks & (1 << at)))
+            continue;
+        HookList& list = _hooked[at];
+        if (awake)
+            list.Awake.push_back(static_cast<uint32_t>(list.Components.size()));
+        list.Components.emplace_back(&component);
+    }
+}
+
 void World::RunStarts() {
     // What a start brings to life is started in this same pass if it comes later in the list, else in the next.
     if (!std::exchange(_startsDue, false))
@@ -77,24 +93,74 @@ void World::RunStarts() {
     for (size_t i = 0; i < _running.size(); ++i)
         if (Component* component = _running[i].Get(); component && component->_live && !component->_started) {
             component->_started = true;
+            const bool atRest = component->_hooks & Component::StepsAtRest;
             Faults::Guard([component] { component->Start(); });
+            if (!atRest && (component->_hooks & Component::StepsAtRest))
+                ++_restingChanges;
         }
 }
 
 void World::RunHook(Component::Hook hook, void (Component::*method)()) {
-    for (size_t i = 0, count = _running.size(); i < count; ++i)
-        if (Component* component = _running[i].Get())
+    HookList& list = _hooked[std::countr_zero(static_cast<unsigned>(hook))];
+    if (list.RestingSeen != _restingChanges)
+        LookForAwake(list);
+    const auto run = [&](Component& component, size_t at) {
+        const bool atRest = component._hooks & Component::StepsAtRest;
+        Faults::Guard([&] { (component.*method)(); });
+        const Component* still = list.Components[at].Get();
+        // One that does not override the hook has shed it, and leaves the list at the end of the frame.
+        if (!still || !(still->_hooks & hook))
+            _sweepDue = true;
+        if (still && !atRest && (still->_hooks & Component::StepsAtRest))
+            ++_restingChanges;
+    };
+    // Those that rested when the world last looked are passed over while nothing begins or ends resting; once
+    // something does, the rest of the list is looked at one by one.
+    const uint64_t seen = list.RestingSeen;
+    const size_t count = list.Components.size();
+    size_t next = 0;
+    for (size_t k = 0; k < list.Awake.size() && _restingChanges == seen; ++k) {
+        const size_t i = list.Awake[k];
+        if (i >= count)
+            break;
+        next = i + 1;
+        if (Component* component = list.Components[i].Get())
+            if (component->_live && component->_started && (component->_hooks & hook))
+                run(*component, i);
+    }
+    if (_restingChanges == seen)
+        return;
+    for (size_t i = next; i < count; ++i)
+        if (Component* component = list.Components[i].Get())
             if (component->_live && component->_started && (component->_hooks & hook) &&
                 ((component->_hooks & Component::StepsAtRest) || !component->_object->IsResting()))
-                Faults::Guard([&] { (component->*method)(); });
+                run(*component, i);
+}
+
+void World::LookForAwake(HookList& list) {
+    list.RestingSeen = _restingChanges;
+    list.Awake.clear();
+    for (size_t i = 0; i < list.Components.size(); ++i)
+        if (const Component* component = list.Components[i].Get())
+            if ((component->_hooks & Component::StepsAtRest) || !component->_object->IsResting())
+                list.Awake.push_back(static_cast<uint32_t>(i));
 }
 
 void World::DropIdleComponents() {
+    // A component leaves the lists only once it has shed its hooks, stopped or ended.
+    if (!std::exchange(_sweepDue, false))
+        return;
     std::erase_if(_running, [](const Ref<Component>& component) {
         if (component)
             component->_listed = component->_live && (component->_hooks & Component::Hooks) != 0;
         return !component || !component->_listed;
     });
+    for (int at = 0; at < 3; ++at) {
+        std::erase_if(_hooked[at].Components, [at](const Ref<Component>& component) {
+            return !component || !component->_listed || !(component->_hooks & (1 << at));
+        });
+        LookForAwake(_hooked[at]);
+    }
 }
 
 void World::RunDestroyHooks(Component& component) {
@@ -113,6 +179,7 @@ void World::RunDestroyHooks(SceneObject& object) {
 void World::DestroyDoomed() {
     // The hooks may doom more.
     while (!_doomedComponents.empty() || !_doomedObjects.empty()) {
+        _sweepDue = true;
         for (const Ref<Component>& doomed : std::exchange(_doomedComponents, {})) {
             if (Component* component = doomed.Get()) {
                 RunDestroyHooks(*component);

@@ -63,8 +63,21 @@ private:
     friend Component;
     friend SceneObject;
 
+    /// The components that may want one of the per-frame hooks, in the order in which they were enabled, and which of
+    /// them did not rest when the world last looked.
+    struct HookList {
+        std::vector<Ref<Component>> Components;
+        /// Rising places in `Components`: all but those that rested without stepping at rest, or had ended, as of
+        /// `RestingSeen`.
+        std::vector<uint32_t> Awake;
+        uint64_t RestingSeen = 0;
+    };
+
+    /// Lists a component that has come alive with hooks to run.
+    void List(Component& component);
     void RunStarts();
     void RunHook(Component::Hook hook, void (Component::*method)());
+    static void LookForAwake(HookList& list);
     void DropIdleComponents();
     void DestroyDoomed();
     static void RunDestroyHooks(Component& component);
@@ -75,6 +88,14 @@ private:
     std::vector<std::unique_ptr<Scene>> _scenes;
     /// The components that may want a per-frame hook, in the order in which they were enabled.
     std::vector<Ref<Component>> _running;
+    /// Those of them that may want `Update`, `LateUpdate` and `OnBeforeRender`, in turn: most want only the first.
+    HookList _hooked[3];
+    /// Whether a component has shed a hook, stopped or ended since the lists were last swept: most frames none has.
+    bool _sweepDue = false;
+    /// Counts each object that began or ended resting, in any world, and each component that chose to step at rest
+    /// in its `Awake`, `OnEnable`, `Start` or a per-frame hook: while the count stands, whatever rested when a world
+    /// last looked rests still.
+    static inline uint64_t _restingChanges = 0;
     /// Whether a component has come alive that has not started yet: most frames start none, and need not look.
     bool _startsDue = false;
     std::vector<Ref<Component>> _doomedComponents;

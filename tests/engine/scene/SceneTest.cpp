@@ -243,18 +243,34 @@ class NamedStepper : public Component {
 public:
     std::string Name;
     bool Decides = false;
+    std::function<void()> WhileUpdating;
 
 private:
     void Awake() override {
         if (Decides)
             StepAtRest();
     }
-    void Update() override { _trace->push_back(Name + " update"); }
+    void Update() override {
+        _trace->push_back(Name + " update");
+        if (WhileUpdating)
+            WhileUpdating();
+    }
     void LateUpdate() override { _trace->push_back(Name + " late"); }
     void OnBeforeRender() override { _trace->push_back(Name + " render"); }
 
     Inject<std::vector<std::string>> _trace;
 };
+
+/// On an object of its own below the one given, with its fields set before it wakes, as a template sets them.
+Ref<NamedStepper> AddStepper(SceneObject& parent, std::string name, bool decides = false) {
+    SceneObject& holder = parent.CreateChild(name);
+    holder.SetActive(false);
+    auto& stepper = holder.AddComponent<NamedStepper>();
+    stepper.Name = std::move(name);
+    stepper.Decides = decides;
+    holder.SetActive(true);
+    return stepper;
+}
 
 } // namespace
 
@@ -262,19 +278,9 @@ TEST_F(SceneTest, WhatRestsHoldsStillWithAllBelowItButForWhatDecides) {
     SceneObject& window = Root.CreateChild("Window");
     SceneObject& shown = window.CreateChild("Shown").CreateChild("Deeper");
     SceneObject& elsewhere = Root.CreateChild("Elsewhere");
-    // Each on an object of its own below the one given, with its fields set before it wakes, as a template sets them.
-    const auto add = [](SceneObject& parent, std::string name, bool decides = false) {
-        SceneObject& holder = parent.CreateChild(name);
-        holder.SetActive(false);
-        auto& stepper = holder.AddComponent<NamedStepper>();
-        stepper.Name = std::move(name);
-        stepper.Decides = decides;
-        holder.SetActive(true);
-        return Ref<NamedStepper>(stepper);
-    };
-    const auto view = add(shown, "view");
-    const auto decider = add(window, "decider", true);
-    const auto mover = add(elsewhere, "mover");
+    const auto view = AddStepper(shown, "view");
+    const auto decider = AddStepper(window, "decider", true);
+    const auto mover = AddStepper(elsewhere, "mover");
     Frames(1);
     Take();
 
@@ -285,7 +291,7 @@ TEST_F(SceneTest, WhatRestsHoldsStillWithAllBelowItButForWhatDecides) {
                              "mover render"}));
 
     // What is made or moved below it rests with it, and what leaves it steps again.
-    const auto made = add(shown, "made");
+    const auto made = AddStepper(shown, "made");
     elsewhere.SetParent(shown);
     Frames(1);
     EXPECT_EQ(Take(), (Trace{"decider update", "decider late", "decider render"}));
@@ -301,4 +307,31 @@ TEST_F(SceneTest, WhatRestsHoldsStillWithAllBelowItButForWhatDecides) {
     EXPECT_EQ(Take(),
               (Trace{"view update", "decider update", "mover update", "made update", "view late", "decider late",
                      "mover late", "made late", "view render", "decider render", "mover render", "made render"}));
+}
+
+TEST_F(SceneTest, WhatBeginsOrEndsRestingAsTheComponentsStepIsSteppedOrHeldInThatSamePass) {
+    SceneObject& window = Root.CreateChild("Window");
+    const auto decider = AddStepper(window, "decider", true);
+    const auto view = AddStepper(window, "view");
+    const auto after = AddStepper(Root, "after");
+    window.SetResting(true);
+    Frames(1);
+    Take();
+
+    decider->WhileUpdating = [&] { window.SetResting(false); };
+    Frames(1);
+    EXPECT_EQ(Take(), (Trace{"decider update", "view update", "after update", "decider late", "view late", "after late",
+                             "decider render", "view render", "after render"}));
+
+    decider->WhileUpdating = [&] { window.SetResting(true); };
+    Frames(1);
+    EXPECT_EQ(Take(), (Trace{"decider update", "after update", "decider late", "after late", "decider render",
+                             "after render"}));
+
+    // A view that rests from its own update is held from the next hook on.
+    view->WhileUpdating = [&] { view->Object().SetResting(true); };
+    decider->WhileUpdating = [&] { window.SetResting(false); };
+    Frames(1);
+    EXPECT_EQ(Take(), (Trace{"decider update", "view update", "after update", "decider late", "after late",
+                             "decider render", "after render"}));
 }
