@@ -49,10 +49,15 @@ void Component::Refresh() {
         world._startsDue = true;
     if (!live)
         world._sweepDue = true;
-    const bool atRest = _hooks & StepsAtRest;
     Faults::Guard([&] { live ? OnEnable() : OnDisable(); });
-    if (!atRest && (_hooks & StepsAtRest))
-        ++World::_restingChanges;
+}
+
+void Component::StepAtRest() {
+    if (_hooks & StepsAtRest)
+        return;
+    _hooks |= StepsAtRest;
+    // The worlds look again at what they pass over as it rests.
+    ++World::_restingChanges;
 }
 
 Async<> Component::StartRoutine(Async<> routine) {

@@ -64,7 +64,7 @@ protected:
     virtual void OnDestroy() {}
 
     /// Goes on being stepped while its object rests, as what decides for a window rather than shows it.
-    void StepAtRest() { _hooks |= StepsAtRest; }
+    void StepAtRest();
 
     /// The object's rectangle has a new size. Only while active and enabled, as the next one.
     virtual void OnResized() {}

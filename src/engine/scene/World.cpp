@@ -93,10 +93,7 @@ void World::RunStarts() {
     for (size_t i = 0; i < _running.size(); ++i)
         if (Component* component = _running[i].Get(); component && component->_live && !component->_started) {
             component->_started = true;
-            const bool atRest = component->_hooks & Component::StepsAtRest;
             Faults::Guard([component] { component->Start(); });
-            if (!atRest && (component->_hooks & Component::StepsAtRest))
-                ++_restingChanges;
         }
 }
 
@@ -105,14 +102,11 @@ void World::RunHook(Component::Hook hook, void (Component::*method)()) {
     if (list.RestingSeen != _restingChanges)
         LookForAwake(list);
     const auto run = [&](Component& component, size_t at) {
-        const bool atRest = component._hooks & Component::StepsAtRest;
         Faults::Guard([&] { (component.*method)(); });
         const Component* still = list.Components[at].Get();
         // One that does not override the hook has shed it, and leaves the list at the end of the frame.
         if (!still || !(still->_hooks & hook))
             _sweepDue = true;
-        if (still && !atRest && (still->_hooks & Component::StepsAtRest))
-            ++_restingChanges;
     };
     // Those that rested when the world last looked are passed over while nothing begins or ends resting; once
     // something does, the rest of the list is looked at one by one.

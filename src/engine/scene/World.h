@@ -92,9 +92,8 @@ private:
     HookList _hooked[3];
     /// Whether a component has shed a hook, stopped or ended since the lists were last swept: most frames none has.
     bool _sweepDue = false;
-    /// Counts each object that began or ended resting, in any world, and each component that chose to step at rest
-    /// in its `Awake`, `OnEnable`, `Start` or a per-frame hook: while the count stands, whatever rested when a world
-    /// last looked rests still.
+    /// Counts each object that began or ended resting, in any world, and each component that chose to step at rest:
+    /// while the count stands, whatever rested when a world last looked rests still.
     static inline uint64_t _restingChanges = 0;
     /// Whether a component has come alive that has not started yet: most frames start none, and need not look.
     bool _startsDue = false;
