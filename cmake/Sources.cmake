@@ -2,7 +2,8 @@
 #
 # The files of one folder are compiled in batches, so names in their unnamed namespaces must differ.
 # A Main.cpp belongs to a program and is never globbed; a file that includes Boost is compiled alone.
-# So is one that begins with "// Always optimised", which is also spared the sanitizers.
+# So is one that begins with "// Always optimised", which is also spared the sanitizers, and, in the release build,
+# one that begins with "// Every frame runs this", which is optimised for speed there where the rest is for size.
 function(add_folders target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "")
     list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
@@ -18,10 +19,14 @@ function(add_folders target)
 
     set(batch_size 8)
     foreach(file IN LISTS files)
-        file(STRINGS ${file} heavy REGEX "^(#include <boost/|// Always optimised)" LIMIT_COUNT 1)
+        file(STRINGS ${file} heavy REGEX "^(#include <boost/|// Always optimised|// Every frame runs this)" LIMIT_COUNT 1)
         if(heavy MATCHES "optimised")
             set_source_files_properties(${file} PROPERTIES
                 COMPILE_OPTIONS "-O2;-fno-sanitize=all;-U_GLIBCXX_ASSERTIONS")
+        elseif(heavy MATCHES "Every frame" AND PAIRTILE_CHECKED)
+            set(heavy "")
+        elseif(heavy MATCHES "Every frame")
+            set_source_files_properties(${file} PROPERTIES COMPILE_OPTIONS "-O2")
         endif()
         if(heavy)
             target_sources(${target} PRIVATE ${file})
