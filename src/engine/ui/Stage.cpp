@@ -30,25 +30,6 @@ PixelRect NearestPixels(const Rect& rect) {
     return {left, top, nearest(rect.Max.X) - left, nearest(rect.Max.Y) - top};
 }
 
-/// As `Affine::Bounds`, worked out in place: every graphic asks it of each frame, where the engine, built for size,
-/// would make a call of each corner and each step.
-Rect BoundsOf(const Affine& toPixels, const Rect& rect) {
-    const auto x = [&](float atX, float atY) {
-        return toPixels.AxisX.X * atX + toPixels.AxisY.X * atY + toPixels.Origin.X;
-    };
-    const auto y = [&](float atX, float atY) {
-        return toPixels.AxisX.Y * atX + toPixels.AxisY.Y * atY + toPixels.Origin.Y;
-    };
-    Rect bounds{{x(rect.Min.X, rect.Min.Y), y(rect.Min.X, rect.Min.Y)}, {}};
-    bounds.Max = bounds.Min;
-    for (const Vec2 corner : {rect.Max, Vec2{rect.Min.X, rect.Max.Y}, Vec2{rect.Max.X, rect.Min.Y}}) {
-        const float cornerX = x(corner.X, corner.Y), cornerY = y(corner.X, corner.Y);
-        bounds = {{std::min(bounds.Min.X, cornerX), std::min(bounds.Min.Y, cornerY)},
-                  {std::max(bounds.Max.X, cornerX), std::max(bounds.Max.Y, cornerY)}};
-    }
-    return bounds;
-}
-
 bool IsTransparent(const DrawList::Entry& entry) {
     return entry.State.Opacity * entry.Drawn->Alpha() <= 0 || entry.State.Clip.IsEmpty();
 }
@@ -715,8 +696,8 @@ bool Stage::Covers(const DrawList::Entry& entry, const View& view) {
     const Affine toPixels = view.ToPixels * graphic.Object().LocalToWorld();
     const bool isTurned = toPixels.AxisX.Y != 0 || toPixels.AxisY.X != 0;
     const Rect viewport = RectOf(view.Viewport);
-    return !isTurned && Encloses(BoundsOf(toPixels, graphic.Object().LocalRect()), viewport) &&
-           (entry.State.Clip == DrawState::Unclipped || Encloses(BoundsOf(view.ToPixels, entry.State.Clip), viewport));
+    return !isTurned && Encloses(toPixels.Bounds(graphic.Object().LocalRect()), viewport) &&
+           (entry.State.Clip == DrawState::Unclipped || Encloses(view.ToPixels.Bounds(entry.State.Clip), viewport));
 }
 
 void Stage::Paint(const DrawList::Entry& entry, const View& view, bool transparent, bool covered) {
@@ -726,11 +707,11 @@ void Stage::Paint(const DrawList::Entry& entry, const View& view, bool transpare
         return;
     PixelRect clip = view.Viewport;
     if (entry.State.Clip != DrawState::Unclipped)
-        clip = NearestPixels(BoundsOf(view.ToPixels, entry.State.Clip).Intersection(RectOf(clip)));
+        clip = NearestPixels(view.ToPixels.Bounds(entry.State.Clip).Intersection(RectOf(clip)));
     const Affine toPixels = view.ToPixels * entry.Drawn->Object().LocalToWorld();
     // What shows nothing is not asked for its bounds, which may cost a text's shaping: its rectangle tells.
     const Rect bounds = transparent ? entry.Drawn->Object().LocalRect() : entry.Drawn->PaintBounds();
-    if (!BoundsOf(toPixels, bounds).Overlaps(RectOf(clip)))
+    if (!toPixels.Bounds(bounds).Overlaps(RectOf(clip)))
         return;
     if (!covered)
         entry.Drawn->MarkSeen(_sightFrame);
