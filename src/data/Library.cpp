@@ -58,7 +58,8 @@ std::shared_ptr<Repository> Library::KeyedToAddTo(TypeId keyed, TypeId row) cons
 }
 
 AnyRecord Library::FindRecord(TypeId type) const {
-    if (const auto profile = _profileData->Value()) {
+    // Asked many times a frame: the box keeps the profile alive, so it is read without a share of it.
+    if (const auto* profile = static_cast<const ProfileData*>(_profileData->Record.get())) {
         if (auto field = ProfileSerializer::GetProfileDataField(*profile, type))
             return *std::move(field);
     }

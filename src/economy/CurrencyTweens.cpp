@@ -22,8 +22,9 @@ void CurrencyTweens::Initialize() {
 }
 
 void CurrencyTweens::Tick() {
+    // A value that is made meanwhile is counted in this tick too.
     for (size_t i = 0; i < _tweenEntities.size(); ++i) {
-        CurrencyDisplayValue& display = _tweenEntities[i];
+        CurrencyDisplayValue& display = *_tweenEntities[i];
         if (display.Held)
             continue;
         if (display.DisplayFrozen) {
@@ -36,10 +37,10 @@ void CurrencyTweens::Tick() {
 }
 
 CurrencyDisplayValue& CurrencyTweens::GetOrCreateDisplayValue(CurrencyType type) {
-    const auto known = std::ranges::find(_tweenEntities, type, &CurrencyDisplayValue::CurrencyType);
-    if (known != _tweenEntities.end())
-        return *known;
-    CurrencyDisplayValue& display = _tweenEntities.emplace_back(type);
+    for (const auto& known : _tweenEntities)
+        if (known->CurrencyType == type)
+            return *known;
+    CurrencyDisplayValue& display = *_tweenEntities.emplace_back(std::make_unique<CurrencyDisplayValue>(type));
     display.DisplayFrozen.Set(!FollowsTheWallet(type));
     return display;
 }

@@ -5,7 +5,8 @@
 #include "engine/animation/Tween.h"
 #include "engine/di/Service.h"
 
-#include <deque>
+#include <memory>
+#include <vector>
 
 class PlayerCurrencyService;
 class SignalBus;
@@ -53,5 +54,6 @@ private:
 
     Inject<PlayerCurrencyService> _currency;
     Inject<SignalBus> _signal;
-    std::deque<CurrencyDisplayValue> _tweenEntities;
+    /// Each in a place of its own, which the list's growth leaves where it is; read every frame.
+    std::vector<std::unique_ptr<CurrencyDisplayValue>> _tweenEntities;
 };

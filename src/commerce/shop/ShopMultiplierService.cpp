@@ -37,7 +37,12 @@ bool ShopMultiplierService::IsWofMultiplierActive() const {
            spin->Multiplier > 1;
 }
 
+// The shop asks these every frame. An event without a state is not active, and asking whether it is changes
+// nothing: its records are then left unread.
+
 bool ShopMultiplierService::IsPurchaseEventMultiplierActive() const {
+    if (!_events->GetEventState(TlEventType::PurchaseMultiplier))
+        return false;
     const auto* addOn = _events->GetAdditionalDataTyped<PurchaseEventAddOnData>(TlEventType::PurchaseMultiplier);
     const auto made = _library->Get<PurchaseMultiplierEventData>();
     return _events->IsEventActive(TlEventType::PurchaseMultiplier) && addOn && made &&
@@ -45,6 +50,8 @@ bool ShopMultiplierService::IsPurchaseEventMultiplierActive() const {
 }
 
 bool ShopMultiplierService::IsCouponEventMultiplierActive() const {
+    if (!_events->GetEventState(TlEventType::CouponEvent))
+        return false;
     const auto* addOn = _events->GetAdditionalDataTyped<CouponEventAddOnData>(TlEventType::CouponEvent);
     const auto used = _library->Get<CouponEventCache>();
     return _events->IsEventActive(TlEventType::CouponEvent) && addOn && used && used->CouponsUsed < addOn->Coupons;

@@ -79,10 +79,17 @@ const std::vector<UnlockKey>& UnlockKeys() {
     return keys;
 }
 
+/// Asked every frame: the keys' texts are hashed once, so that most keys are passed over by their hash alone.
 const UnlockKey* FindKey(const StringHash& key) {
     const auto& keys = UnlockKeys();
-    const auto found = std::ranges::find(keys, key.Value(), [](const UnlockKey& entry) { return entry.Text; });
-    return found == keys.end() ? nullptr : &*found;
+    static const std::vector<StringHash> hashed = [&keys] {
+        std::vector<StringHash> texts;
+        for (const UnlockKey& entry : keys)
+            texts.emplace_back(entry.Text);
+        return texts;
+    }();
+    const auto found = std::ranges::find(hashed, key);
+    return found == hashed.end() ? nullptr : &keys[static_cast<size_t>(found - hashed.begin())];
 }
 
 /// The first key of the type that has a default in that table.
@@ -131,7 +138,11 @@ std::optional<int64_t> EventConfigService::GetUnlockSpins(const StringHash& key)
             return entry.Spins;
     }
     const UnlockKey* entry = FindKey(key);
-    const int64_t value = !entry ? NoDefault : PlaysBoardGame() ? entry->BoardGameDefault : entry->Default;
+    // The group is only asked about where the two defaults differ.
+    const int64_t value = !entry                                      ? NoDefault
+                          : entry->BoardGameDefault == entry->Default ? entry->Default
+                          : PlaysBoardGame()                          ? entry->BoardGameDefault
+                                                                      : entry->Default;
     return value != NoDefault ? std::optional(value) : std::nullopt;
 }
 
