@@ -24,7 +24,7 @@ function(add_folders target)
             set_source_files_properties(${file} PROPERTIES
                 COMPILE_OPTIONS "-O2;-fno-sanitize=all;-U_GLIBCXX_ASSERTIONS")
         elseif(heavy MATCHES "Every frame" AND PAIRTILE_CHECKED)
-            set(heavy "")
+            file(STRINGS ${file} heavy REGEX "^#include <boost/" LIMIT_COUNT 1)
         elseif(heavy MATCHES "Every frame")
             set_source_files_properties(${file} PROPERTIES COMPILE_OPTIONS "-O2")
         endif()
