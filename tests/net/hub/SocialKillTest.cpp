@@ -28,7 +28,8 @@
 //
 // PAIRTILE_SOCIAL_KILLS and PAIRTILE_SERVER_KILLS give the numbers of kills (a few by default; on the optimised build
 // one of each is a tournament's claim), and PAIRTILE_KILL_SEED repeats a run: scripts/kill-test --social runs the
-// long form on the optimised build.
+// long form on the optimised build. Started under libfaketime as a whole (its LD_PRELOAD, FAKETIME=-90m and
+// FAKETIME_DONT_FAKE_MONOTONIC=1), it runs at another hour of the day, such as the minutes around midnight.
 
 namespace {
 
@@ -63,6 +64,26 @@ std::optional<std::filesystem::path> FakeTime() {
             std::filesystem::exists(library))
             return library;
     return std::nullopt;
+}
+
+/// How far libfaketime already moves the clock of the whole run, in seconds: FAKETIME="-90m" tries the test at
+/// another hour. The server's own FAKETIME takes the place of this one, so it adds this to its move. Nothing where
+/// the library is not loaded or FAKETIME sets no relative offset ("+2h", "-600s", "+1d").
+std::optional<int64_t> RunClockShift() {
+    const char* preload = std::getenv("LD_PRELOAD");
+    const char* offset = std::getenv("FAKETIME");
+    if (!preload || std::string_view(preload).find("faketime") == std::string_view::npos || !offset)
+        return 0;
+    std::string_view text = offset;
+    int64_t unit = 1;
+    if (!text.empty() && std::string_view("smhd").find(text.back()) != std::string_view::npos) {
+        unit = text.back() == 'm' ? 60 : text.back() == 'h' ? 60 * 60 : text.back() == 'd' ? Day : 1;
+        text.remove_suffix(1);
+    }
+    const std::optional<int64_t> count = ParseLong(text);
+    if (!count || !(text.starts_with('+') || text.starts_with('-')))
+        return std::nullopt;
+    return *count * unit;
 }
 
 /// The words of a line, after its first.
@@ -219,12 +240,17 @@ protected:
     void StartServer() {
         std::vector<std::string> command{ChildProcess::Programs() / "pairtile-server", "--database", _database,
                                          "--port", _port};
-        if (_clockDays > 0) {
+        if (_clockAhead > 0) {
             // Through env, which becomes the server, so that the kill reaches the server itself.
             const std::optional<std::filesystem::path> library = FakeTime();
             ASSERT_TRUE(library) << "libfaketime is missing; scripts/setup installs the faketime package";
+            const std::optional<int64_t> shift = RunClockShift();
+            ASSERT_TRUE(shift)
+                << "the server's clock moves from a FAKETIME of seconds, minutes, hours or days ahead or "
+                   "behind, such as -90m, not from "
+                << std::getenv("FAKETIME");
             command.insert(command.begin(),
-                           {"env", "LD_PRELOAD=" + library->string(), Format("FAKETIME=+{}", _clockDays * Day),
+                           {"env", "LD_PRELOAD=" + library->string(), Format("FAKETIME={:+}", *shift + _clockAhead),
                             "FAKETIME_DONT_FAKE_MONOTONIC=1"});
         }
         _server.emplace(command);
@@ -364,9 +390,15 @@ protected:
         return progress == 1;
     }
 
-    /// The day's free chest, which is due, pays once: where it is due again, nothing was paid.
+    /// The server's clock, which the games follow: this one, moved on as far as a tournament's end needed.
+    std::chrono::system_clock::time_point ServerNow() const {
+        return std::chrono::system_clock::now() + std::chrono::seconds(_clockAhead);
+    }
+
+    /// The day's free chest, which is due, pays once: where it is due again, nothing was paid. Its day is the
+    /// server's.
     bool FreeChest() {
-        const auto day = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+        const auto day = std::chrono::floor<std::chrono::days>(ServerNow());
         // Lives refill on their own, across a restart too, so they tell nothing; the free chest pays coins.
         const auto withoutLives = [](std::map<std::string, int64_t> wallet) {
             wallet.erase("Energy");
@@ -378,7 +410,7 @@ protected:
         KillDuring(_ann, false, 2, "chest true", opened);
         const bool paid = withoutLives(_ann.Wallet()) != wallet;
         const bool due = _ann.Ask("chest-due", "chest-due ") == "chest-due true";
-        if (day != std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()))
+        if (day != std::chrono::floor<std::chrono::days>(ServerNow()))
             return paid;
         if (opened)
             EXPECT_TRUE(paid) << "an opened chest paid nothing";
@@ -420,6 +452,8 @@ protected:
         _ann.Ask("sync", "synced", 30);
         const std::vector<std::string> after = state();
         const bool claimed = after.at(1) == "true";
+        // A claimed record stays a day past the tournament's end, which the server's clock must not pass.
+        EXPECT_EQ(after.size(), 6u) << "the game holds no record of the tournament " << id;
         std::map<std::string, int64_t> gained = _ann.Wallet();
         for (const auto& [type, count] : wallet)
             gained[type] -= count;
@@ -454,8 +488,8 @@ protected:
         return claimed;
     }
 
-    /// Plays the running tournament to a place that pays, and moves the server's clock past its end, by whole days so
-    /// that the day of the free chest turns with the real one. False if no tournament runs.
+    /// Plays the running tournament to a place that pays, and moves the server's clock a minute past its end. Not
+    /// further: a claimed tournament that ended a day ago is gone from the game. False if no tournament runs.
     bool EndTournament() {
         const std::vector<std::string> running = Words(_ann.Ask("tournament", "tournament "));
         if (running.size() < 4) {
@@ -465,10 +499,8 @@ protected:
         if (running.at(2) != "true")
             _ann.Ask("tournament-play 100", "tournament-played");
         const int64_t endsAt = ParseLong(running.at(1)).value_or(0);
-        const int64_t now =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count();
-        _clockDays = std::max(_clockDays, (endsAt + 60 - now + Day - 1) / Day);
+        const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(ServerNow().time_since_epoch()).count();
+        _clockAhead += std::max<int64_t>(endsAt + 60 - now, 0);
         RestartServer();
         for (Player* player : {&_ann, &_bob})
             player->Ask("sync", "synced", 30);
@@ -506,8 +538,8 @@ protected:
     int _donated = 0;
     int64_t _giftValue = 0;
     int64_t _piggyValue = 0;
-    /// How far the server's clock runs ahead, in whole days.
-    int64_t _clockDays = 0;
+    /// How far the server's clock runs ahead of this one, in seconds.
+    int64_t _clockAhead = 0;
     /// The ended tournament whose claim waits.
     std::string _tournament;
 };

@@ -34,7 +34,8 @@
 //     tournament       says "tournament ID ENDS_AT ENTERED POINTS" of the running classic tournament, or "tournament 0"
 //     tournament-play COUNT   finishes so many tasks for the running classic tournament, and says "tournament-played"
 //     tournament-state ID     says "tournament-state ID CLAIMED DUE TOTAL TOP TROPHIES": whether it is claimed, and
-//                      whether its claim waits, the tournaments finished and among the ten best, and the trophies
+//                      whether its claim waits, the tournaments finished and among the ten best, and the trophies;
+//                      " unknown" follows where the game holds no record of it
 //     tournament-reward ID    says "tournament-reward ID RANK" and what its place pays, as TYPE=COUNT
 //     claim-tournament takes the tournaments' step after an action, as the game does: "claim open" follows once it
 //                      opened the claim window, which pays, and it says "claim-tournament none" if no claim waits,
@@ -563,9 +564,9 @@ private:
             const TournamentProgress* found = record();
             const auto stats = scene.Resolve<Library>().Get<GameStats>();
             const bool due = found && tournaments.TournamentFinished(found) && !found->Claimed;
-            Say(Format("tournament-state {} {} {} {} {} {}", argument, found && found->Claimed, due,
+            Say(Format("tournament-state {} {} {} {} {} {}{}", argument, found && found->Claimed, due,
                        stats ? stats->TotalTournaments : -1, stats ? stats->TournamentTopFinishCount : -1,
-                       scene.Resolve<TrophyService>().UnlockedTrophyCount()));
+                       scene.Resolve<TrophyService>().UnlockedTrophyCount(), found ? "" : " unknown"));
         } else if (command == "tournament-reward") {
             const TournamentProgress* found = record();
             const int rank = found ? tournaments.GetTournamentRank(found) : 0;
