@@ -1,5 +1,6 @@
 #include "data/Library.h"
 
+#include "data/profile/ProfileParts.h"
 #include "data/profile/ProfileSerializer.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -57,12 +58,14 @@ std::shared_ptr<Repository> Library::KeyedToAddTo(TypeId keyed, TypeId row) cons
     return table;
 }
 
-AnyRecord Library::FindRecord(TypeId type) const {
+const ProfilePart* Library::PartOf(TypeId type) {
+    return ProfileSerializer::FindPart(type);
+}
+
+AnyRecord Library::FindRecord(TypeId type, const ProfilePart* part) const {
     // Asked many times a frame: the box keeps the profile alive, so it is read without a share of it.
-    if (const auto* profile = static_cast<const ProfileData*>(_profileData->Record.get())) {
-        if (auto field = ProfileSerializer::GetProfileDataField(*profile, type))
-            return *std::move(field);
-    }
+    if (const auto* profile = static_cast<const ProfileData*>(_profileData->Record.get()); profile && part)
+        return part->Getter(*profile);
     const auto box = GetRepo(type, Repository::Shape::Box);
     return box ? static_cast<AnyBox&>(*box).Record : nullptr;
 }

@@ -12,6 +12,7 @@
 #include <utility>
 
 struct ProfileData;
+struct ProfilePart;
 
 /// Finds any game data by its type: a record of the profile, a cache, or a table.
 ///
@@ -54,7 +55,10 @@ public:
     /// The loaded profile's record of this type, or else the one in the type's box.
     template <class T>
     std::shared_ptr<T> Get() const {
-        return std::static_pointer_cast<T>(FindRecord(TypeId::Of<T>()));
+        // Asked many times a frame: each type looks up its key of the profile once, as the keys are all registered
+        // before the game starts.
+        static const ProfilePart* const part = PartOf(TypeId::Of<T>());
+        return std::static_pointer_cast<T>(FindRecord(TypeId::Of<T>(), part));
     }
 
     template <class T>
@@ -175,7 +179,9 @@ private:
     std::shared_ptr<RecordList> FindList(TypeId type) const;
     std::shared_ptr<RecordList> ListToAddTo(TypeId type) const;
     std::shared_ptr<Repository> KeyedToAddTo(TypeId keyed, TypeId row) const;
-    AnyRecord FindRecord(TypeId type) const;
+    static const ProfilePart* PartOf(TypeId type);
+    /// `part` is the profile's key of the type, if it has one.
+    AnyRecord FindRecord(TypeId type, const ProfilePart* part) const;
     AnyRecord FindRow(TypeId type, int index, Outside outside) const;
     bool EmptyBox(TypeId type);
     bool ClearList(TypeId type);

@@ -3,10 +3,13 @@
 #include "engine/base/TypeId.h"
 #include "engine/system/DateTime.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 class Json;
 
@@ -67,14 +70,26 @@ struct ProfileData {
     /// A feature's record, which may be null. A copy of the profile shares its records, as it shares the others.
     template <class T>
     std::shared_ptr<T> Part() const {
-        const auto found = _parts.find(TypeId::Of<T>());
-        return found == _parts.end() ? nullptr : std::static_pointer_cast<T>(found->second);
+        const size_t place = PlaceOf<std::remove_cv_t<T>>();
+        return place < _parts.size() ? std::static_pointer_cast<T>(_parts[place]) : nullptr;
     }
     template <class T>
     void SetPart(std::shared_ptr<T> record) {
-        _parts[TypeId::Of<T>()] = std::move(record);
+        const size_t place = PlaceOf<std::remove_cv_t<T>>();
+        if (place >= _parts.size())
+            _parts.resize(place + 1);
+        _parts[place] = std::move(record);
     }
 
 private:
-    std::unordered_map<TypeId, std::shared_ptr<void>> _parts;
+    /// Asked many times a frame: each type of record is given its place at its first use, the same in every profile.
+    template <class T>
+    static size_t PlaceOf() {
+        static const size_t place = _placesGiven.fetch_add(1, std::memory_order_relaxed);
+        return place;
+    }
+
+    static inline std::atomic<size_t> _placesGiven{0};
+    /// By place; null where a type has none.
+    std::vector<std::shared_ptr<void>> _parts;
 };

@@ -12,16 +12,17 @@ class PlayerCurrencyService;
 class SignalBus;
 struct CurrencyChanged;
 
-/// The amount of one currency that the player sees.
-struct CurrencyDisplayValue {
+/// The amount of one currency that the player sees. What each frame reads of it lies at its start, in one line of the
+/// cache.
+struct alignas(64) CurrencyDisplayValue {
     ::CurrencyType CurrencyType;
+    /// While this is set, the value shows what it showed when the hold began, whatever the wallet does.
+    bool Held = false;
     ReactiveValue<int64_t> Value;
     /// While this is set, the value does not follow the wallet.
     ReactiveValue<bool> DisplayFrozen;
     ReactiveValue<bool> AnimatedNow;
     Tween Animation;
-    /// While this is set, the value shows what it showed when the hold began, whatever the wallet does.
-    bool Held = false;
 };
 
 /// Counts the shown amounts up and down after the wallet. A reward freezes one, deposits, and lets it go when its

@@ -108,6 +108,8 @@ int AssetBundleLoader::CountDownloads(LoadingStatus status) const {
 }
 
 void AssetBundleLoader::Tick() {
+    if (_permanent == _requests.size())
+        return;
     // Listeners may add and cancel requests.
     std::vector<Request> active;
     std::copy_if(_requests.rbegin(), _requests.rend(), std::back_inserter(active),
@@ -116,10 +118,12 @@ void AssetBundleLoader::Tick() {
     for (const Request& request : active) {
         if (request->Status != LoadingStatus::Unload)
             request->Address.IsLocal ? AdvanceLocal(*request) : AdvanceRemote(*request);
-        else if (request->Address.DoNotUnloadBundle || !request->AssetBundle)
+        else if (request->Address.DoNotUnloadBundle || !request->AssetBundle) {
             request->Status = LoadingStatus::Permanent;
-        else
+            ++_permanent;
+        } else {
             std::erase(_requests, request);
+        }
     }
 }
 
@@ -209,4 +213,6 @@ int AssetBundleLoader::GetUnloadableCount(DateTime now) const {
 
 void AssetBundleLoader::ProcessUnloading(DateTime now) {
     std::erase_if(_requests, [&](const Request& request) { return MayCloseBundle(*request, now); });
+    _permanent =
+        static_cast<size_t>(std::ranges::count(_requests, LoadingStatus::Permanent, &BundleResourceRequest::Status));
 }

@@ -73,4 +73,6 @@ private:
     Inject<PersistentFolder> _folder;
     Inject<RoutineRunner> _runner;
     std::vector<Request> _requests;
+    /// How many of them are settled for good, which is all of them in most frames.
+    size_t _permanent = 0;
 };

@@ -107,7 +107,7 @@ std::shared_ptr<ProfileData> ProfileSerializer::Deserialize(Json json) {
     return profile;
 }
 
-std::optional<AnyRecord> ProfileSerializer::GetProfileDataField(const ProfileData& profile, TypeId type) {
+const ProfilePart* ProfileSerializer::FindPart(TypeId type) {
     static const auto byType = [] {
         std::unordered_map<TypeId, const ProfilePart*> entries;
         for (const ProfilePart& entry : ProfileParts::All())
@@ -115,5 +115,5 @@ std::optional<AnyRecord> ProfileSerializer::GetProfileDataField(const ProfileDat
         return entries;
     }();
     const auto found = byType.find(type);
-    return found == byType.end() ? std::nullopt : std::optional(found->second->Getter(profile));
+    return found == byType.end() ? nullptr : found->second;
 }

@@ -8,6 +8,7 @@
 
 class Json;
 struct ProfileData;
+struct ProfilePart;
 
 /// The saved form of the profile: the text of the save files, and of the copy on the server.
 namespace ProfileSerializer {
@@ -16,7 +17,7 @@ Json Serialize(const ProfileData& profile);
 /// Migrates older formats first. Throws when `json` is no object or a migration cannot walk it.
 std::shared_ptr<ProfileData> Deserialize(Json json);
 
-/// The profile's record of that type, which may be null. Nothing when the `Library` serves no such record.
-std::optional<AnyRecord> GetProfileDataField(const ProfileData& profile, TypeId type);
+/// The registered key that the `Library` serves that type from, or null. Asked only once the keys are registered.
+const ProfilePart* FindPart(TypeId type);
 
 } // namespace ProfileSerializer

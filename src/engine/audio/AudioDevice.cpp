@@ -142,6 +142,8 @@ void AudioDevice::Mix(int16_t* out, int count) {
 }
 
 void AudioDevice::Halt(Channel& channel) {
+    if (channel.IsPlaying())
+        --_playing;
     delete std::exchange(channel.Streamed, nullptr);
     channel.Samples = nullptr;
     channel.Count = channel.At = 0;
@@ -215,7 +217,7 @@ void AudioDevice::RestWhileSilent() {
     if (_resting)
         return;
     SDL_LockAudioDevice(_id);
-    if (std::ranges::none_of(_channels, &Channel::IsPlaying))
+    if (_playing == 0)
         _resting = true;
     else
         SDL_UnlockAudioDevice(_id);
@@ -238,6 +240,7 @@ void AudioDevice::PlayStreamed(int channel, const AudioClip& clip, uint64_t samp
     Channel& playing = _channels[channel];
     Halt(playing);
     playing.Streamed = stream;
+    ++_playing;
     playing.Loop = loop;
     SDL_UnlockAudioDevice(_id);
 }
@@ -262,6 +265,7 @@ void AudioDevice::Play(int channel, const AudioClipPtr& clip, bool loop, float v
     Channel& playing = _channels[channel];
     Halt(playing);
     playing.Samples = sound.Samples;
+    ++_playing;
     playing.Count = sound.Count;
     playing.Loop = loop;
     SDL_UnlockAudioDevice(_id);

@@ -69,6 +69,8 @@ private:
 
     uint32_t _id = 0;
     bool _resting = false;
+    /// How many channels play, kept with them while the device is locked, so that a frame need not look at each.
+    int _playing = 0;
     std::array<Channel, Channels> _channels{};
     Listener _listener = nullptr;
     std::unordered_map<AudioClipPtr, Sound> _sounds;

@@ -79,7 +79,8 @@ const std::vector<UnlockKey>& UnlockKeys() {
     return keys;
 }
 
-/// Asked every frame: the keys' texts are hashed once, so that most keys are passed over by their hash alone.
+/// Asked every frame: the keys' texts are hashed once, and their hashes lie side by side, so that most keys are passed
+/// over by their hash alone without reading their text.
 const UnlockKey* FindKey(const StringHash& key) {
     const auto& keys = UnlockKeys();
     static const std::vector<StringHash> hashed = [&keys] {
@@ -88,8 +89,16 @@ const UnlockKey* FindKey(const StringHash& key) {
             texts.emplace_back(entry.Text);
         return texts;
     }();
-    const auto found = std::ranges::find(hashed, key);
-    return found == hashed.end() ? nullptr : &keys[static_cast<size_t>(found - hashed.begin())];
+    static const std::vector<int> hashcodes = [] {
+        std::vector<int> codes;
+        for (const StringHash& text : hashed)
+            codes.push_back(text.Hashcode());
+        return codes;
+    }();
+    for (size_t i = 0; i < hashcodes.size(); ++i)
+        if (hashcodes[i] == key.Hashcode() && hashed[i] == key)
+            return &keys[i];
+    return nullptr;
 }
 
 /// The first key of the type that has a default in that table.
