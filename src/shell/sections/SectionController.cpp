@@ -47,11 +47,20 @@ void SectionController::UnbindWindow() {
 
 void SectionController::OnUpdate() {
     // While a window fills the screen over the sections, what they show rests once it hides them: nobody sees it.
-    if (SceneObject* content = Window ? Window->Object().Find("Content") : nullptr)
+    if (SceneObject* content = Content())
         content->SetResting(_stage->CoveredScreen() && _orchestrator->CoversTheSections());
     CheckIndex();
     SetState(_state);
     _state.SectionScrollViewData.ForceScroll = false;
+}
+
+SceneObject* SectionController::Content() {
+    // Looked for once for each window: it stays where the template put it.
+    SceneObject* window = Window ? &Window->Object() : nullptr;
+    SceneObject* content = _content.Get();
+    if (window && (!content || content->Parent() != window || content->Name() != "Content"))
+        _content = content = window->Find("Content");
+    return window ? content : nullptr;
 }
 
 void SectionController::CheckIndex() {

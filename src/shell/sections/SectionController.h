@@ -37,6 +37,8 @@ private:
 
     void OnWindowBound() override;
     void CheckIndex();
+    /// What the window shows of the sections, which rests while a window covers it.
+    SceneObject* Content();
 
     void OnPointerDown();
     void OnDrag(const PointerUpEventData& drag);
@@ -58,6 +60,7 @@ private:
     Inject<MainMechanicService> _mainMechanicService;
 
     SectionWindowViewData _state;
+    Ref<SceneObject> _content;
     int _currentIndex = -1;
     double _previousScroll = 0;
 };
