@@ -50,8 +50,19 @@ void SectionController::OnUpdate() {
     if (SceneObject* content = Content())
         content->SetResting(_stage->CoveredScreen() && _orchestrator->CoversTheSections());
     CheckIndex();
-    SetState(_state);
+    PushState();
     _state.SectionScrollViewData.ForceScroll = false;
+}
+
+void SectionController::PushState() {
+    // As `SetState`, with the window cast once for each window rather than in every frame.
+    if (!Window)
+        return;
+    if (_stateWindow != Window) {
+        _stateSink = &dynamic_cast<ISetState<SectionWindowViewData>&>(*Window);
+        _stateWindow = Window;
+    }
+    _stateSink->SetState(_state);
 }
 
 SceneObject* SectionController::Content() {

@@ -39,6 +39,7 @@ private:
     void CheckIndex();
     /// What the window shows of the sections, which rests while a window covers it.
     SceneObject* Content();
+    void PushState();
 
     void OnPointerDown();
     void OnDrag(const PointerUpEventData& drag);
@@ -61,6 +62,9 @@ private:
 
     SectionWindowViewData _state;
     Ref<SceneObject> _content;
+    /// The window that `_stateSink` was cast from.
+    Ref<AWiredWindow> _stateWindow;
+    ISetState<SectionWindowViewData>* _stateSink = nullptr;
     int _currentIndex = -1;
     double _previousScroll = 0;
 };
