@@ -22,6 +22,8 @@ public:
     ~Lifetime();
 
     bool IsAlive() const;
+    /// Asks for the flag ahead of a walk that will read it.
+    void Prefetch() const { __builtin_prefetch(_flag); }
     bool operator==(const Lifetime&) const = default;
 
 private:
@@ -129,6 +131,11 @@ public:
     }
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return _lifetime.IsAlive(); }
+    /// Asks for what `Get` and the target's first fields read, ahead of a walk that will come to them.
+    void Prefetch() const {
+        _lifetime.Prefetch();
+        __builtin_prefetch(_target);
+    }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }
 

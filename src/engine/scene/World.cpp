@@ -4,6 +4,7 @@
 #include "engine/base/Faults.h"
 #include "engine/di/Container.h"
 
+#include <algorithm>
 #include <bit>
 
 Scene::Scene(World& world, std::string name, Container& services)
@@ -114,7 +115,15 @@ void World::RunHook(Component::Hook hook, void (Component::*method)()) {
     const uint64_t seen = list.RestingSeen;
     const size_t count = list.Components.size();
     size_t next = 0;
+    // Most of the walk's time is spent waiting for memory that the frame's drawing has pushed out: the components a
+    // few places ahead are asked for while this one runs.
+    constexpr size_t Ahead = 4;
+    for (size_t k = 0; k < std::min(Ahead, list.Awake.size()); ++k)
+        if (list.Awake[k] < count)
+            list.Components[list.Awake[k]].Prefetch();
     for (size_t k = 0; k < list.Awake.size() && _restingChanges == seen; ++k) {
+        if (k + Ahead < list.Awake.size() && list.Awake[k + Ahead] < count)
+            list.Components[list.Awake[k + Ahead]].Prefetch();
         const size_t i = list.Awake[k];
         if (i >= count)
             break;

@@ -47,11 +47,31 @@ void SectionController::UnbindWindow() {
 
 void SectionController::OnUpdate() {
     // While a window fills the screen over the sections, what they show rests once it hides them: nobody sees it.
-    if (SceneObject* content = Window ? Window->Object().Find("Content") : nullptr)
+    if (SceneObject* content = Content())
         content->SetResting(_stage->CoveredScreen() && _orchestrator->CoversTheSections());
     CheckIndex();
-    SetState(_state);
+    PushState();
     _state.SectionScrollViewData.ForceScroll = false;
+}
+
+void SectionController::PushState() {
+    // As `SetState`, with the window cast once for each window rather than in every frame.
+    if (!Window)
+        return;
+    if (_stateWindow != Window) {
+        _stateSink = &dynamic_cast<ISetState<SectionWindowViewData>&>(*Window);
+        _stateWindow = Window;
+    }
+    _stateSink->SetState(_state);
+}
+
+SceneObject* SectionController::Content() {
+    // Looked for once for each window: it stays where the template put it.
+    SceneObject* window = Window ? &Window->Object() : nullptr;
+    SceneObject* content = _content.Get();
+    if (window && (!content || content->Parent() != window || content->Name() != "Content"))
+        _content = content = window->Find("Content");
+    return window ? content : nullptr;
 }
 
 void SectionController::CheckIndex() {

@@ -37,6 +37,9 @@ private:
 
     void OnWindowBound() override;
     void CheckIndex();
+    /// What the window shows of the sections, which rests while a window covers it.
+    SceneObject* Content();
+    void PushState();
 
     void OnPointerDown();
     void OnDrag(const PointerUpEventData& drag);
@@ -58,6 +61,10 @@ private:
     Inject<MainMechanicService> _mainMechanicService;
 
     SectionWindowViewData _state;
+    Ref<SceneObject> _content;
+    /// The window that `_stateSink` was cast from.
+    Ref<AWiredWindow> _stateWindow;
+    ISetState<SectionWindowViewData>* _stateSink = nullptr;
     int _currentIndex = -1;
     double _previousScroll = 0;
 };

@@ -36,10 +36,18 @@ float SidePanelWindow::PartWidth(std::string_view path) const {
 
 void SidePanelWindow::Update() {
     WiredWindow::Update();
-    // The building section's badges keep the places they were made in.
-    for (const Column* column : {&_leftTop, &_leftBot, &_right})
-        if (std::ranges::any_of(column->Views, &IOrderView::NeedReorder))
-            ReorderGroup(*column);
+    // The building section's badges keep the places they were made in. A badge comes to need a new place only as it
+    // renders, so the columns are looked at again only once one has, or one was placed in the last frame.
+    const size_t views = _leftTop.Views.size() + _leftBot.Views.size() + _right.Views.size();
+    if (std::exchange(_placed, false) || _placesSeen != IOrderView::PlacesAsked || _viewsSeen != views) {
+        _placesSeen = IOrderView::PlacesAsked;
+        _viewsSeen = views;
+        for (const Column* column : {&_leftTop, &_leftBot, &_right})
+            if (std::ranges::any_of(column->Views, &IOrderView::NeedReorder)) {
+                ReorderGroup(*column);
+                _placed = true;
+            }
+    }
     // The lower left column runs on in the upper one, and shrinks with it.
     for (Column* column : {&_leftTop, &_right})
         FitAboveFloors(*column);

@@ -48,4 +48,8 @@ private:
     Column _right{Child<SceneObject>("PanelRightTop")};
     Column _buildingEvents{Child<SceneObject>("PanelBuildSection")};
     std::vector<SideBadgePress> _presses;
+    /// What the columns were last looked at over, and whether a badge was placed then.
+    uint64_t _placesSeen = 0;
+    size_t _viewsSeen = 0;
+    bool _placed = false;
 };

@@ -56,6 +56,7 @@ public:
         View->SetState(State->ViewData);
         View->Render();
         _needReorder = true;
+        ++PlacesAsked;
     }
 
     bool Active() const override { return View && !State->Disabled; }

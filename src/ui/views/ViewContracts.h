@@ -4,6 +4,7 @@
 
 #include <any>
 #include <concepts>
+#include <cstdint>
 #include <memory>
 
 class UIEventDispatcher;
@@ -69,6 +70,9 @@ public:
 
 class IOrderView {
 public:
+    /// Grows whenever a view comes to need a new place: while it stands still, none has come to since.
+    static inline uint64_t PlacesAsked = 0;
+
     virtual ~IOrderView() = default;
     virtual bool Active() const = 0;
     virtual bool NeedReorder() const = 0;

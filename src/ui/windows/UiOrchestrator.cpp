@@ -309,16 +309,43 @@ bool UiOrchestrator::IsAnyHeaderHidingWindowOpen() const {
 }
 
 bool UiOrchestrator::CoversTheSections() const {
-    const SceneObject* content = _canvas->Object().Find("Sections/Content");
-    for (const UiBlueprintType type : _blueprintData->OnCanvas) {
-        const IWiredController* controller = _blueprintData->Sections.contains(type) ? FindController(type) : nullptr;
-        const SceneObject* root = controller && controller->IsOpen() ? controller->TryGetTransform() : nullptr;
+    // The kinds and their controllers stay as they were made: only which are open changes.
+    if (!_canvasSections) {
+        _canvasSections.emplace();
+        for (const UiBlueprintType type : _blueprintData->OnCanvas)
+            if (const IWiredController* controller =
+                    _blueprintData->Sections.contains(type) ? FindController(type) : nullptr)
+                _canvasSections->push_back({.Controller = controller});
+    }
+    const SceneObject* content = SectionsContent();
+    for (CanvasSection& section : *_canvasSections) {
+        const SceneObject* root = section.Controller->IsOpen() ? section.Controller->TryGetTransform() : nullptr;
         // In the main mechanic's section, as in a server group, it lies among the sections rather than over them.
-        if (root && root->IsActiveInHierarchy() && (!content || !root->IsInside(*content)))
-            if (const AWiredWindow* window = root->GetComponent<AWiredWindow>(); !window || !window->IsClosing())
-                return true;
+        if (!root || !root->IsActiveInHierarchy() || (content && root->IsInside(*content)))
+            continue;
+        // A window stays the first of its root's: one added later comes after it. It is looked for again once it ends.
+        const AWiredWindow* window = section.Window.Get();
+        if (!window || section.Root.Get() != root) {
+            window = root->GetComponent<AWiredWindow>();
+            section.Root = root;
+            section.Window = window;
+        }
+        if (!window || !window->IsClosing())
+            return true;
     }
     return false;
+}
+
+const SceneObject* UiOrchestrator::SectionsContent() const {
+    // Looked for again only once it has gone or moved: the sections' window keeps it where its template put it.
+    const SceneObject& canvas = _canvas->Object();
+    const SceneObject* content = _sectionsContent.Get();
+    const SceneObject* sections = content ? content->Parent() : nullptr;
+    if (!sections || sections->Parent() != &canvas || content->Name() != "Content" || sections->Name() != "Sections") {
+        content = canvas.Find("Sections/Content");
+        _sectionsContent = content;
+    }
+    return content;
 }
 
 bool UiOrchestrator::IsExceptionPopup(UiBlueprintType type) const {

@@ -9,8 +9,11 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
+class AWiredWindow;
 class CanvasReference;
 class ConfigManifestService;
 class EventQueue;
@@ -102,6 +105,8 @@ private:
     bool AnyOpen(const std::set<UiBlueprintType>& types) const;
     void AnnounceScreen(UiBlueprintType type);
 
+    /// The sections' content on the canvas, or null.
+    const SceneObject* SectionsContent() const;
     Async<> WatchBackKey();
     /// True if a press in the next frame is to be ignored.
     bool GoBack();
@@ -124,4 +129,13 @@ private:
     Inject<IWindowTutorial> _tutorial;
     InjectAll<ISectionVisitor> _visitors;
     mutable std::map<UiBlueprintType, IWiredController*> _controllerCache;
+    /// A section that opens on the canvas, and the window last found on its root.
+    struct CanvasSection {
+        const IWiredController* Controller;
+        Ref<const SceneObject> Root;
+        Ref<const AWiredWindow> Window;
+    };
+    /// In the order of their kinds.
+    mutable std::optional<std::vector<CanvasSection>> _canvasSections;
+    mutable Ref<const SceneObject> _sectionsContent;
 };

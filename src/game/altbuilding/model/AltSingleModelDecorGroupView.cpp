@@ -181,7 +181,12 @@ void AltSingleModelDecorGroupView::ResetIdle(CharacterIdleType type) {
 SceneObject* AltSingleModelDecorGroupView::GetCameraTransform() const {
     if (!_modelRoot || (_scene != CharacterScene::LocationMain && _scene != CharacterScene::LocationCustomize))
         return nullptr;
-    return _modelRoot->Find(_scene == CharacterScene::LocationMain ? "CameraMain" : "CameraCharacter");
+    // Asked every frame: the camera is looked for again only once it has gone or moved, or the scene has changed.
+    const std::string_view name = _scene == CharacterScene::LocationMain ? "CameraMain" : "CameraCharacter";
+    SceneObject* camera = _camera.Get();
+    if (!camera || camera->Parent() != _modelRoot.Get() || camera->Name() != name)
+        _camera = camera = _modelRoot->Find(name);
+    return camera;
 }
 
 void AltSingleModelDecorGroupView::LateUpdate() {

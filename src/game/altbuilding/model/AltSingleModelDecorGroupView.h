@@ -63,6 +63,8 @@ private:
     LocationAddress _previousLocation;
     AssetBundleStringHash _bundle;
     Ref<SceneObject> _modelRoot;
+    /// The last camera that `GetCameraTransform` found.
+    mutable Ref<SceneObject> _camera;
     Ref<Animator> _animator;
     bool _wasLastIdleRandom = true;
     int _face = 0;
