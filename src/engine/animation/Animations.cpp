@@ -80,7 +80,7 @@ void Animations::ReadAll() {
 
 void Animations::Wake(IMover& mover) {
     if (!std::exchange(mover._isListed, true))
-        _movers.emplace_back(mover);
+        _movers.push_back({&mover});
     // Woken by another than itself, it takes its next step in the next frame.
     if (&mover != _stepped)
         _isWoken = true;
@@ -101,35 +101,43 @@ double Animations::NextBeatIn(double own) const {
     return std::max(next - Time::Now(), 0.0) / Time::Scale();
 }
 
+bool Animations::Rests(Listed& listed) {
+    if (const uint64_t changes = World::RestingChanges(); listed.RestSeen != changes) {
+        listed.Rests = listed.Mover->Rests();
+        listed.RestSeen = changes;
+    }
+    return listed.Rests;
+}
+
 void Animations::StepMovers() {
     // Whoever stays, or is woken meanwhile, joins the list behind this frame's movers.
     _isWoken = false;
     const size_t count = _movers.size();
     for (size_t i = 0; i < count; ++i) {
-        Ref<IMover> mover = std::move(_movers[i]);
-        if (!mover)
+        Listed listed = std::move(_movers[i]);
+        if (!listed.Mover)
             continue;
-        mover->_isListed = false;
-        if (mover->Rests()) {
-            mover->_isListed = true;
-            _movers.push_back(std::move(mover));
+        // One that rests keeps its place, listed still.
+        if (Rests(listed)) {
+            _movers.push_back(std::move(listed));
             continue;
         }
-        _stepped = mover.Get();
+        listed.Mover->_isListed = false;
+        _stepped = listed.Mover.Get();
         Faults::Guard([&] {
-            if (mover->Step(Time::Delta()) && !std::exchange(mover->_isListed, true))
-                _movers.push_back(std::move(mover));
+            if (listed.Mover->Step(Time::Delta()) && !std::exchange(listed.Mover->_isListed, true))
+                _movers.push_back(std::move(listed));
         });
         _stepped = nullptr;
     }
     _movers.erase(_movers.begin(), _movers.begin() + static_cast<std::ptrdiff_t>(count));
     _nextChangeIn = _isWoken ? 0 : -1;
     _isWoken = false;
-    for (const Ref<IMover>& mover : _movers) {
+    for (Listed& listed : _movers) {
         // One that rests changes nothing until it is woken, and what wakes it brings a frame of its own.
-        if (!mover || mover->Rests())
+        if (!listed.Mover || Rests(listed))
             continue;
-        const double seconds = mover->NextChangeIn();
+        const double seconds = listed.Mover->NextChangeIn();
         if (seconds >= 0 && (_nextChangeIn < 0 || seconds < _nextChangeIn))
             _nextChangeIn = seconds;
         if (_nextChangeIn == 0)

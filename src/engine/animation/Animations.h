@@ -6,6 +6,7 @@
 #include "engine/di/Inject.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 class Resources;
@@ -25,7 +26,8 @@ public:
         /// In how many real seconds from this frame it next changes what is drawn, asked after a step that wants
         /// another: 0 in the very next frame, negative when only something else can move it on.
         virtual double NextChangeIn() const { return 0; }
-        /// While true it is not stepped, and stays listed: it holds still where it stands.
+        /// While true it is not stepped, and stays listed: it holds still where it stands. It may change only as
+        /// objects begin or end resting (`World::RestingChanges`).
         virtual bool Rests() const { return false; }
 
     private:
@@ -83,13 +85,22 @@ private:
         bool IsBeingRead = false;
     };
 
+    /// A mover in the list, and whether it rested when the count of resting changes last stood at `RestSeen`.
+    struct Listed {
+        Ref<IMover> Mover;
+        uint64_t RestSeen = UINT64_MAX;
+        bool Rests = false;
+    };
+
     void StepMovers();
+    /// Asks the mover only once the count has moved: most frames, nothing begins or ends resting.
+    static bool Rests(Listed& listed);
 
     Inject<Resources> _resources;
     Inject<World> _world;
     std::map<std::string, Entry<ClipPtr>, std::less<>> _clips;
     std::map<std::string, Entry<MachinePtr>, std::less<>> _machines;
-    std::vector<Ref<IMover>> _movers;
+    std::vector<Listed> _movers;
     uint64_t _seed = 0;
     double _loopSteps = 0;
     double _nextChangeIn = -1;

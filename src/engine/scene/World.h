@@ -48,6 +48,10 @@ public:
     /// `LateUpdate`, `LayingOut`, `OnBeforeRender`, `Rendering`, coroutines waiting for the frame's end, destruction.
     void Step(float realSeconds);
 
+    /// Counts each object that began or ended resting, in any world: while the count stands, whatever rested rests
+    /// still.
+    static uint64_t RestingChanges() { return _restingChanges; }
+
     /// In how many real seconds a coroutine that waits for a time resumes; negative when none does.
     double NextResumeIn() const { return _scheduler.NextDeadlineIn(); }
 
