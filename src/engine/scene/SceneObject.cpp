@@ -57,18 +57,26 @@ const std::string& SceneObject::SharedName(std::string name) {
 }
 
 Component& ComponentList::Add(std::unique_ptr<Component> component) {
-    if (_size == _capacity) {
-        const uint32_t capacity = _capacity * 2;
-        auto* block = new Component*[capacity];
+    if (_size == Capacity()) {
+        auto* block = new Component*[Capacity() * 2];
         std::copy_n(Data(), _size, block);
-        if (_capacity > Held)
+        if (_shift > 1)
             delete[] _block;
         _block = block;
-        _capacity = capacity;
+        ++_shift;
     }
     Component* added = component.release();
-    Data()[_size++] = added;
+    Data()[_size] = added;
+    Mark(_size++);
     return *added;
+}
+
+void ComponentList::Mark(uint32_t index) {
+    // What a component is does not change once it is made: `AsDrawable` is final where it gives one.
+    if (index >= Marked)
+        return;
+    const auto bit = static_cast<uint16_t>(1u << index);
+    _drawables = static_cast<uint16_t>(Data()[index]->AsDrawable() ? _drawables | bit : _drawables & ~bit);
 }
 
 void ComponentList::Remove(const Component* component) {
@@ -79,6 +87,13 @@ void ComponentList::Remove(const Component* component) {
         return;
     std::copy(found + 1, last, found);
     --_size;
+    // The marks of those after it move down with them, and the last that is marked is asked anew.
+    if (const auto at = static_cast<uint32_t>(found - data); at < Marked) {
+        const uint32_t below = _drawables & ((1u << at) - 1);
+        _drawables = static_cast<uint16_t>(below | ((_drawables >> (at + 1)) << at));
+        if (_size >= Marked)
+            Mark(Marked - 1);
+    }
     delete component;
 }
 
@@ -86,10 +101,11 @@ void ComponentList::Clear() {
     Component** data = Data();
     for (uint32_t index = 0; index < _size; ++index)
         delete data[index];
-    if (_capacity > Held)
+    if (_shift > 1)
         delete[] _block;
-    _capacity = Held;
+    _shift = 1;
     _size = 0;
+    _drawables = 0;
 }
 
 struct SceneObject::Placed {

@@ -31,18 +31,29 @@ public:
     /// Deletes them all, first to last.
     void Clear();
 
+    /// How many components the list tells the drawables of, by `Drawables`.
+    static constexpr size_t Marked = 16;
+    /// While it holds no more than `Marked`: a bit for each that is a `Drawable`, the first lowest. The drawing
+    /// reads it of every object in sight at each frame, where asking each component would fetch it from memory.
+    uint32_t Drawables() const { return _drawables; }
+
 private:
     static constexpr uint32_t Held = 2;
 
-    Component* const* Data() const { return _capacity > Held ? _block : _held; }
-    Component** Data() { return _capacity > Held ? _block : _held; }
+    uint32_t Capacity() const { return uint32_t{1} << _shift; }
+    Component* const* Data() const { return _shift > 1 ? _block : _held; }
+    Component** Data() { return _shift > 1 ? _block : _held; }
+    /// Marks whether the component at `index` is a drawable.
+    void Mark(uint32_t index);
 
     union {
         Component* _held[Held];
         Component** _block;
     };
     uint32_t _size = 0;
-    uint32_t _capacity = Held;
+    /// The place for `1 << _shift` of them, `Held` at first.
+    uint8_t _shift = 1;
+    uint16_t _drawables = 0;
 };
 
 /// A named node of a scene: an anchored rectangle with a rotation and a scale, and the components on it.
@@ -85,6 +96,12 @@ public:
     void KeepDrawingSummary(uint8_t summary) const { _drawingSummary = summary; }
     /// For a component that changes where it places what lies below it in the drawing order.
     void ForgetDrawingSummary();
+    /// Has the processor fetch what the drawing reads of the object, its flags and its lists, ahead of the reading:
+    /// a walk that asks for all the children at once waits for them together rather than one after the other.
+    void PrefetchForDrawing() const {
+        __builtin_prefetch(&_activeSelf);
+        __builtin_prefetch(reinterpret_cast<const char*>(&_children) + 2 * sizeof(void*) - 1);
+    }
 
     // Hierarchy
 
@@ -300,12 +317,14 @@ private:
     mutable bool _moved = true;
     /// Zero while unknown, and then unknown for those above too. A byte, in what the flags leave of their word.
     mutable uint8_t _drawingSummary = 0;
+    /// The drawing reads of every object in sight, at each frame, the flags above and these two up to the end of the
+    /// children's first pointers: close together, so that one cache line or two hold them.
+    ComponentList _components;
+    /// Owned, and deleted by the destructor; plain pointers so that `Children` can hand the list out.
+    std::vector<SceneObject*> _children;
     mutable Affine _localToWorld;
     Vec2 _size;
     Vec2 _pivot{0.5f, 0.5f};
-    /// Owned, and deleted by the destructor; plain pointers so that `Children` can hand the list out.
-    std::vector<SceneObject*> _children;
-    ComponentList _components;
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};

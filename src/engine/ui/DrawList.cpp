@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -46,16 +47,34 @@ void DrawList::AddSpace(const SceneObject& root, const Mat4& view) {
         Visit(*child, {}, &origin);
 }
 
+namespace {
+
+/// Calls `each` with every drawable among the components, in their order. The list tells which they are, so that the
+/// others are not even fetched.
+template <class Each>
+void ForEachDrawable(const ComponentList& components, const Each& each) {
+    if (components.size() <= ComponentList::Marked) {
+        for (uint32_t marks = components.Drawables(); marks != 0; marks &= marks - 1)
+            each(static_cast<Drawable*>(components[static_cast<size_t>(std::countr_zero(marks))]));
+        return;
+    }
+    for (Component* component : components)
+        if (Drawable* drawable = component->AsDrawable())
+            each(drawable);
+}
+
+} // namespace
+
 void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* outer) {
     if (!object.IsActiveSelf())
         return;
-    _onObject.clear();
-    for (const auto& component : object.Components()) {
-        if (Drawable* drawable = component->AsDrawable()) {
-            drawable->Affect(state);
-            _onObject.push_back(drawable);
-        }
-    }
+    // The walk misses the cache at nearly every object: what it will read next is asked for before it is needed.
+    const ComponentList& components = object.Components();
+    const std::vector<SceneObject*>& children = object.Children();
+    if (!children.empty())
+        __builtin_prefetch(children.data());
+    ForEachDrawable(components, [](const Drawable* drawable) { __builtin_prefetch(drawable); });
+    ForEachDrawable(components, [&](const Drawable* drawable) { drawable->Affect(state); });
     // Beneath the floor only the cameras and spaces are looked for, where what lies below could rise above it.
     const bool beneath = _floor && std::pair(state.Layer, state.Order) < *_floor;
     if (state.Hidden || (_sight && state.Clip != DrawState::Unclipped && !state.Clip.Overlaps(*_sight)) ||
@@ -68,11 +87,11 @@ void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* out
     // of a die that turn alike. Placements that have not changed are kept on the objects, for most never move.
     const Mat4* placed = outer ? &object.PlacementUnder(*_root, *outer) : nullptr;
     bool isFilmed = false;
-    for (Drawable* drawable : _onObject) {
+    ForEachDrawable(components, [&](Drawable* drawable) {
         if (Graphic* graphic = drawable->AsGraphic(); graphic && graphic->IsEnabled()) {
             if (beneath) {
                 _leftOut = true;
-                continue;
+                return;
             }
             float depth = state.SortsByDepth ? object.WorldPosition().Z : 0, distance = 0;
             if (outer) {
@@ -93,10 +112,13 @@ void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* out
             if (drawable->IsEnabled())
                 _spaces.push_back(space);
         }
-    }
-    if (!isFilmed)
-        for (const SceneObject* child : object.Children())
-            Visit(*child, state, placed);
+    });
+    if (isFilmed)
+        return;
+    for (const SceneObject* child : children)
+        child->PrefetchForDrawing();
+    for (const SceneObject* child : children)
+        Visit(*child, state, placed);
 }
 
 namespace {
@@ -125,13 +147,12 @@ uint8_t DrawList::Summary(const SceneObject& object) {
     if (const uint8_t known = object.DrawingSummary())
         return known;
     uint8_t films = 0, highest = 0;
-    for (const auto& component : object.Components())
-        if (Drawable* drawable = component->AsDrawable()) {
-            if (const Canvas* canvas = drawable->AsCanvas())
-                highest = std::max(highest, PlaceCode(canvas->SortingLayer(), canvas->SortingOrder()));
-            if (drawable->AsCamera() || drawable->AsSpace())
-                films = Films;
-        }
+    ForEachDrawable(object.Components(), [&](Drawable* drawable) {
+        if (const Canvas* canvas = drawable->AsCanvas())
+            highest = std::max(highest, PlaceCode(canvas->SortingLayer(), canvas->SortingOrder()));
+        if (drawable->AsCamera() || drawable->AsSpace())
+            films = Films;
+    });
     for (const SceneObject* child : object.Children()) {
         const uint8_t inner = Summary(*child);
         films |= inner & Films;

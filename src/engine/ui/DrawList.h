@@ -75,5 +75,4 @@ private:
     std::optional<Rect> _sight;
     std::optional<std::pair<int, int>> _floor;
     bool _leftOut = false;
-    std::vector<Drawable*> _onObject;
 };

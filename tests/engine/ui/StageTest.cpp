@@ -6,8 +6,11 @@
 #include "engine/ui/Label.h"
 #include "tests/engine/ui/StageFixture.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
+#include <tuple>
 
 class StageTest : public StageFixture {
 protected:
@@ -1160,4 +1163,126 @@ TEST_F(StageTest, AFloorLeavesOutWhatCanOnlySortBeneathItAndSeesWhatComesToRiseA
     SceneObject& moved = Show(R"(<Canvas order="400"><Image id="Moved" size="40"/></Canvas>)");
     moved.SetParent(low);
     EXPECT_EQ(listed(true), (Trace{"Over", "Cover", "Made", "Moved"}));
+}
+
+namespace {
+
+class Inert : public Component {};
+
+/// A drawable of its own, which the list knows only as one.
+class HalfSeen : public Drawable {
+public:
+    void Affect(DrawState& state) const override { state.Opacity /= 2; }
+};
+
+/// What a list holds, field by field.
+struct Listed {
+    std::vector<std::tuple<Graphic*, int, int, float, bool, Rect, bool, bool, bool, bool, float, size_t>> Entries;
+    std::vector<Camera*> Cameras;
+    bool operator==(const Listed&) const = default;
+};
+
+/// The list as a plain walk makes it, casting every component to learn what it is and looking below every object:
+/// what `DrawList` must give, entry for entry.
+void ListPlainly(const SceneObject& object, DrawState state, const Rect& sight,
+                 std::optional<std::pair<int, int>> floor, Listed& into) {
+    if (!object.IsActiveSelf())
+        return;
+    std::vector<Drawable*> drawables;
+    for (Component* component : object.Components())
+        if (auto* drawable = dynamic_cast<Drawable*>(component)) {
+            drawable->Affect(state);
+            drawables.push_back(drawable);
+        }
+    if (state.Hidden || (state.Clip != DrawState::Unclipped && !state.Clip.Overlaps(sight)))
+        return;
+    const bool beneath = floor && std::pair(state.Layer, state.Order) < *floor;
+    bool filmed = false;
+    for (Drawable* drawable : drawables)
+        if (auto* graphic = dynamic_cast<Graphic*>(drawable); graphic && graphic->IsEnabled()) {
+            if (!beneath)
+                into.Entries.emplace_back(graphic, state.Layer, state.Order, state.Opacity, state.Grey, state.Clip,
+                                          state.InsideCanvas, state.SortsByDepth, state.Hidden, state.BlocksRaycasts,
+                                          state.SortsByDepth ? object.WorldPosition().Z : 0, into.Entries.size());
+        } else if (auto* camera = dynamic_cast<Camera*>(drawable)) {
+            filmed = true;
+            if (camera->IsEnabled())
+                into.Cameras.push_back(camera);
+        }
+    if (!filmed)
+        for (const SceneObject* child : object.Children())
+            ListPlainly(*child, state, sight, floor, into);
+}
+
+} // namespace
+
+TEST_F(StageTest, TheListHoldsWhatAPlainWalkFindsAsTheSceneChanges) {
+    SceneObject& top = Show(R"(<Canvas order="50">
+        <CanvasGroup id="Faded" alpha="0.5"><Image id="Dim" size="40"/><Image id="Off" size="40" active="false"/></CanvasGroup>
+        <RectMask id="Window" size="200"><Image id="Inside" size="40"/></RectMask>
+        <Canvas id="Deep" order="120" by-depth="true"><Image id="Near" size="40"/><Image id="Far" size="40"/></Canvas>
+        <Camera id="Lens" size="40" with="Image"><Image size="40"/></Camera>
+        <Object id="Crowd" size="40"/>
+    </Canvas>)");
+    SceneObject& crowd = *top.Find("Crowd");
+    top.Find("Deep/Far")->SetLocalPosition({0, 0, 5});
+    const Rect sight{{}, CanvasSize};
+    const auto check = [&](std::string_view step) {
+        for (const auto floor : {std::optional<std::pair<int, int>>(), std::optional(std::pair(0, 100))}) {
+            DrawList list;
+            list.SetSight(sight);
+            if (floor)
+                list.SetFloor(floor->first, floor->second);
+            list.Add(Root);
+            Listed listed, plain;
+            for (const DrawList::Entry& entry : list.Sorted()) {
+                const DrawState& state = entry.State;
+                listed.Entries.emplace_back(entry.Drawn, state.Layer, state.Order, state.Opacity, state.Grey,
+                                            state.Clip, state.InsideCanvas, state.SortsByDepth, state.Hidden,
+                                            state.BlocksRaycasts, entry.Depth, entry.Sequence);
+            }
+            listed.Cameras = list.Cameras();
+            ListPlainly(Root, {}, sight, floor, plain);
+            // Sorted as the list sorts, by layer, order and the deeper first, the rest as added.
+            std::ranges::stable_sort(plain.Entries, [](const auto& a, const auto& b) {
+                return std::tuple(std::get<1>(a), std::get<2>(a), -std::get<10>(a)) <
+                       std::tuple(std::get<1>(b), std::get<2>(b), -std::get<10>(b));
+            });
+            EXPECT_EQ(listed, plain) << step << (floor ? ", with a floor" : "");
+        }
+    };
+    check("as made");
+
+    // More components than the list marks, drawables and others mixed, then some of either side removed.
+    std::vector<Component*> added;
+    for (int count = 0; count < 21; ++count) {
+        if (count % 3 == 0)
+            added.push_back(&crowd.AddComponent<Image>());
+        else if (count % 3 == 1)
+            added.push_back(&crowd.AddComponent<HalfSeen>());
+        else
+            added.push_back(&crowd.AddComponent<Inert>());
+        if (count == 5 || count == 15 || count == 16 || count == 20)
+            check(Format("with {} components", count + 1));
+    }
+    for (const size_t gone : {18u, 3u, 16u, 0u, 7u}) {
+        added[gone]->DestroyComponent();
+        Frames(1);
+        check(Format("without the {}th", gone));
+    }
+    for (Component* component : crowd.Components())
+        if (dynamic_cast<Image*>(component)) {
+            component->SetEnabled(false);
+            break;
+        }
+    check("a graphic disabled");
+
+    top.Find("Faded")->SetActive(false);
+    top.Find("Window")->SetAnchoredPosition({1200, 0});
+    top.Find("Deep")->RequireComponent<Canvas>().SetSortingOrder(20);
+    top.Find("Deep/Near")->SetLocalPosition({0, 0, 9});
+    check("moved and switched");
+    crowd.SetParent(*top.Find("Lens"));
+    top.Find("Faded")->SetActive(true);
+    check("filmed");
 }
