@@ -58,9 +58,20 @@ Pixel Premultiplied(Color colour) {
 }
 
 void Painter::Clear() {
+    if (!_order.empty()) {
+        _lastOrder.swap(_order);
+        _order.clear();
+        _lastOrderIn = _clears;
+    }
+    _expected = 0;
     // A clear or two for each frame.
     if (++_clears - _sweptAt >= KeptForClears) {
-        std::erase_if(_kept, [&](const auto& kept) { return kept.second.UsedIn + KeptForClears < _clears; });
+        std::erase_if(_kept, [&](const Kept& kept) { return kept.UsedIn + KeptForClears < _clears; });
+        _keptAt.clear();
+        for (size_t at = 0; at < _kept.size(); ++at)
+            _keptAt.emplace(_kept[at].Graphic, at);
+        // Their places moved.
+        _lastOrder.clear();
         _sweptAt = _clears;
     }
     _quads.clear();
@@ -258,17 +269,35 @@ bool SamePlacing(const Placing& a, const Placing& b) {
 
 } // namespace
 
+Painter::Kept* Painter::Find(const void* graphic) {
+    if (_expected < _lastOrder.size()) {
+        if (Kept& next = _kept[_lastOrder[_expected]]; next.Graphic == graphic)
+            return &next;
+    }
+    const auto found = _keptAt.find(graphic);
+    return found == _keptAt.end() ? nullptr : &_kept[found->second];
+}
+
+void Painter::Used(Kept& kept) {
+    if (kept.UsedIn == _lastOrderIn && kept.UsedIn != _clears)
+        _expected = kept.At + 1;
+    kept.UsedIn = _clears;
+    kept.At = _order.size();
+    _order.push_back(static_cast<size_t>(&kept - _kept.data()));
+}
+
 bool Painter::Repeat(const void* graphic, std::span<const std::byte> look, Keeping keeping) {
     if (!_perspective && keeping == Keeping::InPerspective)
         return false;
-    const auto found = _kept.find(graphic);
-    if (found == _kept.end())
+    Kept* found = Find(graphic);
+    if (!found)
         return false;
-    Kept& kept = found->second;
-    if (kept.Look.size() != look.size() || std::memcmp(kept.Look.data(), look.data(), look.size()) != 0 ||
+    Kept& kept = *found;
+    const std::span<const std::byte> keptLook = kept.LookBytes();
+    if (keptLook.size() != look.size() || std::memcmp(keptLook.data(), look.data(), look.size()) != 0 ||
         !SamePlacing(kept.Placement, Placement()))
         return false;
-    kept.UsedIn = _clears;
+    Used(kept);
     ++_repeats;
     // As `Add` batched them.
     for (size_t at = _quads.size(); const auto& [material, count] : kept.Runs) {
@@ -289,8 +318,18 @@ bool Painter::Repeat(const void* graphic, std::span<const std::byte> look, Keepi
 void Painter::Remember(const void* graphic, std::span<const std::byte> look, Mark from, Keeping keeping) {
     if (!_perspective && keeping == Keeping::InPerspective)
         return;
-    Kept& kept = _kept[graphic];
-    kept.Look.assign(look.begin(), look.end());
+    Kept* found = Find(graphic);
+    if (!found) {
+        _keptAt.emplace(graphic, _kept.size());
+        found = &_kept.emplace_back();
+        found->Graphic = graphic;
+    }
+    Kept& kept = *found;
+    kept.LookSize = look.size();
+    if (look.size() <= kept.Look.size())
+        std::ranges::copy(look, kept.Look.begin());
+    else
+        kept.LongLook.assign(look.begin(), look.end());
     kept.Placement = Placement();
     kept.Quads.assign(_quads.begin() + static_cast<ptrdiff_t>(from.Quads), _quads.end());
     kept.Runs.clear();
@@ -305,7 +344,7 @@ void Painter::Remember(const void* graphic, std::span<const std::byte> look, Mar
     kept.Tint = _tint;
     kept.UvOrigin = _uvOrigin;
     kept.UvExtent = _uvExtent;
-    kept.UsedIn = _clears;
+    Used(kept);
 }
 
 void Painter::Anticipate(IRenderer& renderer) const {

@@ -3,6 +3,7 @@
 #include "engine/base/Math3D.h"
 #include "engine/render/IRenderer.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <unordered_map>
@@ -113,7 +114,11 @@ private:
     Placing Placement() const;
     /// What a graphic painted last, with what it painted it from.
     struct Kept {
-        std::vector<std::byte> Look;
+        const void* Graphic = nullptr;
+        /// The looks of images and texts fit within; a longer one is kept aside.
+        std::array<std::byte, 128> Look;
+        size_t LookSize = 0;
+        std::vector<std::byte> LongLook;
         Placing Placement;
         std::vector<Quad> Quads;
         /// Each run of quads of one material, in order.
@@ -123,8 +128,25 @@ private:
         Pixel Tint;
         Vec2 UvOrigin, UvExtent;
         uint64_t UsedIn = 0;
+        /// Its place in the order of the graphics kept or repeated after the clear that it was last used in.
+        size_t At = 0;
+
+        std::span<const std::byte> LookBytes() const {
+            return LookSize <= Look.size() ? std::span(Look).first(LookSize) : std::span<const std::byte>(LongLook);
+        }
     };
-    std::unordered_map<const void*, Kept> _kept;
+    /// The one kept for a graphic, or null.
+    Kept* Find(const void* graphic);
+    /// Notes that a kept graphic was painted since the last clear.
+    void Used(Kept& kept);
+    std::vector<Kept> _kept;
+    std::unordered_map<const void*, size_t> _keptAt;
+    /// The kept graphics in the order that they were painted since the clear, and since the last clear before it in
+    /// which any were: a frame mostly paints them in the same order as the last, and so finds each where the last one
+    /// ended.
+    std::vector<size_t> _order, _lastOrder;
+    uint64_t _lastOrderIn = 0;
+    size_t _expected = 0;
     /// How many times the painter was cleared, which counts its frames, and when those kept were last swept.
     uint64_t _clears = 0, _sweptAt = 0;
     size_t _repeats = 0;

@@ -7,6 +7,8 @@
 #include "engine/text/Fonts.h"
 #include "engine/text/ITextSource.h"
 
+#include <atomic>
+
 REGISTER_COMPONENT(Label);
 
 namespace {
@@ -25,8 +27,8 @@ void Label::Configure(const Markup& markup) {
     if (_fontSize <= 0 || _minSize.value_or(1) <= 0)
         markup.Fail("a font size must be more than 0");
     markup.Read("line-height", _lineHeight);
-    markup.Read("align", _align);
-    markup.Read("valign", _verticalAlign);
+    _align = markup.Get("align", TextAlign{_align});
+    _verticalAlign = markup.Get("valign", VerticalTextAlign{_verticalAlign});
     markup.Read("outline", _outline);
     markup.Read("outline-width", _outlineWidth);
     markup.Read("shadow", _shadow);
@@ -150,7 +152,14 @@ void Label::Shape() {
         _styled.reset();
     else if (!_styled)
         _styled = std::make_unique<RichText>(content);
+    Relaid();
     _shaped = true;
+}
+
+void Label::Relaid() {
+    // Shared by all labels, so that one made where another was painted never takes its number.
+    static std::atomic<uint64_t> layouts = 0;
+    _laidOut = layouts.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 const RichText& Label::Content() {
@@ -164,6 +173,7 @@ const RichText& Label::Content() {
 bool Label::TryFit(float fontSize, Vec2 box, bool splitWords) {
     const float width = LimitOf(box.X) / fontSize;
     _layout.Break(_wrap ? width : TextLayout::Unlimited, splitWords);
+    Relaid();
     return _layout.Fits(width, LimitOf(box.Y) / fontSize);
 }
 
@@ -188,8 +198,10 @@ void Label::Arrange() {
     }
     const bool fits = TryFit(_shownSize, box, splitWords);
     _overflowing = !fits && !_ellipsis;
-    if (_ellipsis)
+    if (_ellipsis) {
         _layout.Truncate(LimitOf(box.X) / _shownSize, LimitOf(box.Y) / _shownSize, _fonts->Main());
+        Relaid();
+    }
 }
 
 float Label::ShownFontSize() {

@@ -85,17 +85,21 @@ private:
     /// All that the shapes of the letters follow from besides the placement, for `Painter::Repeat`; valid until the
     /// next label's.
     std::span<const std::byte> LookOfGlyphs();
+    /// Notes that the glyphs, their lines or the characters' colours may have changed.
+    void Relaid();
     /// With a colour, draws the outline in that colour; without, the letters in their own. True if it picked a
     /// picture for any of them.
     bool PaintGlyphs(Painter& painter, Vec2 offset, std::optional<Color> silhouette);
     void PaintSprites(Painter& painter);
 
-    // The flags first, where they fill the end of `Graphic`'s last word rather than words of their own.
+    // The flags and the alignment first, where they fill the end of `Graphic`'s last word rather than words of their
+    // own.
     bool _wrap = true;
     bool _ellipsis = false;
     bool _tags = true;
     bool _shaped = false;
     bool _overflowing = false;
+    TextAlign _align : 8 = TextAlign::Center;
 
     Inject<Fonts> _fonts;
     Inject<Sprites> _sprites;
@@ -108,12 +112,14 @@ private:
     float _fontSize = 44;
     std::optional<float> _minSize;
     float _lineHeight = 1.15f;
-    TextAlign _align = TextAlign::Center;
-    VerticalTextAlign _verticalAlign = VerticalTextAlign::Middle;
+    VerticalTextAlign _verticalAlign : 8 = VerticalTextAlign::Middle;
     Color _outline{0, 0, 0, 0};
     float _outlineWidth = 0.075f;
     Color _shadow{0, 0, 0, 0};
     Vec2 _shadowOffset{0, -0.07f};
+    /// Names what the layout and the styled characters hold: a number never given before each time they change, so
+    /// that a look compares it in place of them.
+    uint64_t _laidOut = 0;
 
     /// Null while the text is plain: most texts are, and they need their characters only while they are shaped.
     std::unique_ptr<RichText> _styled;

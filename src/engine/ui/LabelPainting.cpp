@@ -5,9 +5,7 @@
 #include "engine/text/Fonts.h"
 #include "engine/ui/Label.h"
 
-#include <array>
 #include <span>
-#include <vector>
 
 namespace {
 
@@ -41,8 +39,8 @@ Color ColorOfTag(Pixel tag, float alpha) {
 }
 
 /// All that a text's letters, their outline and shadow follow from, besides where the painter places them: laid out
-/// without a gap, so that two looks compare as bytes. The glyphs and lines of the layout follow it, and then the
-/// colour tag of each character of a styled text.
+/// without a gap, so that two looks compare as bytes. The glyphs and lines of the layout, and the colour tag of each
+/// character of a styled text, are named by the number of their arrangement.
 struct TextLook {
     const GlyphAtlas* Atlas;
     const Font* Typeface;
@@ -51,24 +49,12 @@ struct TextLook {
     Color Colour, Outline, Shadow;
     Vec2 ShadowOffset;
     float ShownSize, OutlineWidth;
-    uint32_t Glyphs, Lines;
+    uint64_t LaidOut;
     uint8_t Align, VerticalAlign;
     bool Styled;
     uint8_t Unused[5];
 };
 static_assert(sizeof(TextLook) == 120, "a gap in a look would compare as whatever it holds");
-static_assert(sizeof(TextLayout::Glyph) == sizeof(char32_t) + 4 * sizeof(float), "a gap in a glyph");
-static_assert(sizeof(TextLayout::Line) == 2 * sizeof(size_t) + 4 * sizeof(float), "a gap in a line");
-
-/// Where looks are written, its room used again.
-std::vector<std::byte>& LookScratch() {
-    thread_local std::vector<std::byte> scratch;
-    return scratch;
-}
-
-void AppendBytes(std::vector<std::byte>& bytes, std::span<const std::byte> from) {
-    bytes.insert(bytes.end(), from.begin(), from.end());
-}
 
 } // namespace
 
@@ -105,35 +91,24 @@ void Label::Paint(Painter& painter) {
 std::span<const std::byte> Label::LookOfGlyphs() {
     Font& font = _fonts->Main();
     const GlyphAtlas& atlas = _fonts->Atlas();
-    const TextLook look{.Atlas = &atlas,
-                        .Typeface = &font,
-                        .AtlasRevision = atlas.Revision(),
-                        .Box = Object().LocalRect(),
-                        .Colour = GetColor(),
-                        .Outline = _outline,
-                        .Shadow = _shadow,
-                        .ShadowOffset = _shadowOffset,
-                        .ShownSize = _shownSize,
-                        .OutlineWidth = _outlineWidth,
-                        .Glyphs = static_cast<uint32_t>(_layout.Glyphs().size()),
-                        .Lines = static_cast<uint32_t>(_layout.Lines().size()),
-                        .Align = static_cast<uint8_t>(_align),
-                        .VerticalAlign = static_cast<uint8_t>(_verticalAlign),
-                        .Styled = _styled != nullptr,
-                        .Unused = {}};
-    std::vector<std::byte>& bytes = LookScratch();
-    bytes.clear();
-    AppendBytes(bytes, std::as_bytes(std::span(&look, 1)));
-    AppendBytes(bytes, std::as_bytes(std::span(_layout.Glyphs())));
-    AppendBytes(bytes, std::as_bytes(std::span(_layout.Lines())));
-    if (_styled) {
-        for (const RichText::Character& character : _styled->Characters) {
-            const Pixel tag = character.Colour.value_or(Pixel{});
-            const std::array<uint8_t, 5> tagged{character.Colour.has_value(), tag.R, tag.G, tag.B, tag.A};
-            AppendBytes(bytes, std::as_bytes(std::span(tagged)));
-        }
-    }
-    return bytes;
+    // Where looks are written, as the painter reads them.
+    thread_local TextLook look;
+    look = {.Atlas = &atlas,
+            .Typeface = &font,
+            .AtlasRevision = atlas.Revision(),
+            .Box = Object().LocalRect(),
+            .Colour = GetColor(),
+            .Outline = _outline,
+            .Shadow = _shadow,
+            .ShadowOffset = _shadowOffset,
+            .ShownSize = _shownSize,
+            .OutlineWidth = _outlineWidth,
+            .LaidOut = _laidOut,
+            .Align = static_cast<uint8_t>(_align),
+            .VerticalAlign = static_cast<uint8_t>(_verticalAlign),
+            .Styled = _styled != nullptr,
+            .Unused = {}};
+    return std::as_bytes(std::span(&look, 1));
 }
 
 bool Label::PaintGlyphs(Painter& painter, Vec2 offset, std::optional<Color> silhouette) {

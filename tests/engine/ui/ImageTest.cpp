@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 class ImageTest : public StageFixture {
 protected:
@@ -127,6 +128,47 @@ TEST_F(ImageTest, PaintedAgainAsItWasAnImageRepeatsItsShapesAndAnyChangeShowsAtO
         object.SetActive(false);
         twin.Object().SetActive(false);
     }
+}
+
+TEST_F(ImageTest, KeptShapesStayWithTheirImageInAnyOrderAndOnceOthersAreForgotten) {
+    // Three tiles at a slant, each of its own size, so that no two paint alike.
+    std::vector<Image*> tiles;
+    for (int at = 0; at < 3; ++at) {
+        auto& tile = Show(Format(R"(<Image size="{} 50" pos="{} 0"/>)", 60 + 20 * at, -150 + 120 * at))
+                         .RequireComponent<Image>();
+        tile.SetSprite(Framed());
+        tiles.push_back(&tile);
+    }
+    const Projective slant{.M = {{{1, 0, 0}, {0, 1, 0}, {0.0005f, 0.0004f, 1}}}};
+    const Affine place{{0.5f, 0}, {0, -0.5f}, {0, 960}};
+    const auto paint = [&](Painter& painter, const std::vector<int>& order) {
+        painter.Clear();
+        for (const int at : order) {
+            PlaceAsTheStage(painter, place * tiles[at]->Object().LocalToWorld(), slant, 1, 1);
+            tiles[at]->Paint(painter);
+        }
+    };
+    Painter kept;
+    const auto expectFrame = [&](const std::vector<int>& order, size_t repeats, std::string_view what) {
+        paint(kept, order);
+        EXPECT_EQ(kept.Repeats(), repeats) << what;
+        Painter fresh;
+        paint(fresh, order);
+        ExpectSameShapes(kept, fresh, what);
+    };
+    expectFrame({0, 1, 2}, 0, "first");
+    expectFrame({0, 1, 2}, 3, "again");
+    expectFrame({2, 0, 1}, 3, "turned round");
+    expectFrame({1}, 1, "one of them");
+    expectFrame({0, 2}, 2, "the others");
+    expectFrame({2, 1, 0}, 3, "backwards");
+    // Left unpainted long enough, the first and last are forgotten; the one in the middle still repeats its own.
+    for (int frame = 0; frame < 600; ++frame)
+        paint(kept, {1});
+    expectFrame({0, 1, 2}, 1, "after a while");
+    expectFrame({0, 1, 2}, 3, "after a while, again");
+    for (Image* tile : tiles)
+        tile->Object().SetActive(false);
 }
 
 TEST_F(ImageTest, NamesTheLineOfAMissingSprite) {

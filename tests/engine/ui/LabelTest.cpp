@@ -178,6 +178,8 @@ TEST_F(LabelTest, PaintedAgainAsItWasALabelRepeatsItsShapesAndAnyChangeShowsAtOn
         {"font size", [&] { label.SetFontSize(50); }},
         {"size, which shrinks it", [&] { label.Object().SetSize({200, 60}); }},
         {"alignment", [&] { label.SetAlign(TextAlign::Left); }},
+        {"vertical alignment", [&] { label.SetVerticalAlign(VerticalTextAlign::Top); }},
+        {"tags shown as written", [&] { label.SetTagsEnabled(false); }},
         {"place of the object", [&] { label.Object().SetLocalPosition({-40.3f, 30, 0}); }},
         {"placement", [&] { place.Origin = {10.5f, 940}; }},
         {"opacity", [&] { opacity = 0.5f; }},
