@@ -213,8 +213,8 @@ bool AudioDevice::Convert(const AudioClip& clip, Sound& sound) {
 
 void AudioDevice::RestWhileSilent() {
     // The device's thread takes this lock for each buffer that it fills, and waits for it meanwhile. What it last
-    // filled still sounds out.
-    if (_resting)
+    // filled still sounds out. While a channel plays, the lock is not asked for at all.
+    if (_resting || _playing.load(std::memory_order_relaxed) > 0)
         return;
     SDL_LockAudioDevice(_id);
     if (_playing == 0)

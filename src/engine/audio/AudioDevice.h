@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -69,9 +70,10 @@ private:
 
     uint32_t _id = 0;
     bool _resting = false;
-    /// How many channels play, kept with them while the device is locked, so that a frame need not look at each.
-    int _playing = 0;
-    std::array<Channel, Channels> _channels{};
+    /// How many channels play, changed with them while the device is locked, so that a frame need not look at each;
+    /// read without the lock while something sounds. Apart from the channels, which the device's thread writes.
+    std::atomic<int> _playing = 0;
+    alignas(64) std::array<Channel, Channels> _channels{};
     Listener _listener = nullptr;
     std::unordered_map<AudioClipPtr, Sound> _sounds;
 };
