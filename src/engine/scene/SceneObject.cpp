@@ -157,8 +157,10 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::Destroy() {
-    if (!std::exchange(_doomed, true))
-        OwningScene().OwningWorld()._doomedObjects.emplace_back(this);
+    if (_doomed)
+        return;
+    _doomed = true;
+    OwningScene().OwningWorld()._doomedObjects.emplace_back(this);
 }
 
 // Activity
@@ -181,8 +183,19 @@ void SceneObject::UpdateResting() {
 void SceneObject::SetActive(bool active) {
     if (std::exchange(_activeSelf, active) == active)
         return;
+    if (SceneObject* parent = Parent())
+        parent->_childrenMarked = false;
     RefreshActivity();
     NotifyParent();
+}
+
+void SceneObject::MarkChildren() const {
+    uint16_t active = 0;
+    for (size_t at = 0; at < std::min(_children.size(), MarkedChildren); ++at)
+        if (_children[at]->_activeSelf)
+            active = static_cast<uint16_t>(active | 1u << at);
+    _activeChildren = active;
+    _childrenMarked = true;
 }
 
 void SceneObject::RefreshActivity() {
@@ -237,6 +250,7 @@ SceneObject& SceneObject::CreateChild(std::string name) {
 
 SceneObject& SceneObject::CreateChild(std::string name, bool active) {
     SceneObject& child = *_children.emplace_back(new SceneObject(*this, std::move(name)));
+    _childrenMarked = false;
     ForgetDrawingSummary();
     child._activeSelf = active;
     child._activeInHierarchy = active && _activeInHierarchy;
@@ -265,6 +279,7 @@ void SceneObject::SetParent(SceneObject& parent, bool keepWorldPosition) {
     SceneObject& former = *std::exchange(_parent, &parent);
     std::erase(former._children, this);
     parent._children.push_back(this);
+    former._childrenMarked = parent._childrenMarked = false;
     parent.ForgetDrawingSummary();
     UpdateResting();
     MarkMoved();
@@ -299,6 +314,7 @@ void SceneObject::SetSiblingIndex(int index) {
         return;
     std::erase(Parent()->_children, this);
     Parent()->_children.insert(Parent()->_children.begin() + index, this);
+    Parent()->_childrenMarked = false;
     NotifyParent();
 }
 

@@ -105,6 +105,16 @@ public:
 
     // Hierarchy
 
+    /// How many children `ActiveChildren` tells of.
+    static constexpr size_t MarkedChildren = 16;
+    /// A bit for each of the first `MarkedChildren` children that is active itself, the first lowest: the drawing
+    /// passes the others by without fetching them. Kept, and made anew after a change to the children or to their
+    /// activity.
+    uint32_t ActiveChildren() const {
+        if (!_childrenMarked)
+            MarkChildren();
+        return _activeChildren;
+    }
     /// Null only for a scene's root.
     SceneObject* Parent() const { return _root ? nullptr : _parent; }
     /// In drawing order. Copy the list before calling anything that may change it.
@@ -268,6 +278,7 @@ private:
     void CollectComponents(std::vector<Component*>& into) const;
     [[noreturn]] void ThrowMissing(TypeId component) const;
 
+    void MarkChildren() const;
     void RefreshActivity();
     bool UpdateActivityFlags();
     void RefreshComponents();
@@ -309,14 +320,17 @@ private:
     bool _restingInHierarchy : 1 = false;
     /// Whether its placement in a space is to be made anew. As with `_moved`, below a marked object all are marked.
     mutable bool _unplaced : 1 = true;
+    bool _doomed : 1 = false;
+    /// Its template's children wait until `Templates::MakeDeferred` is called.
+    bool _deferred : 1 = false;
+    /// Whether `_activeChildren` holds.
+    mutable bool _childrenMarked : 1 = false;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
-    bool _doomed = false;
-    /// Its template's children wait until `Templates::MakeDeferred` is called.
-    bool _deferred = false;
     mutable bool _moved = true;
     /// Zero while unknown, and then unknown for those above too. A byte, in what the flags leave of their word.
     mutable uint8_t _drawingSummary = 0;
+    mutable uint16_t _activeChildren = 0;
     /// The drawing reads of every object in sight, at each frame, the flags above and these two up to the end of the
     /// children's first pointers: close together, so that one cache line or two hold them.
     ComponentList _components;

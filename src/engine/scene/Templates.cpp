@@ -144,8 +144,9 @@ SceneObject& Templates::Instantiate(std::string_view path, SceneObject& parent, 
 }
 
 bool Templates::MakeDeferred(SceneObject& object) {
-    if (!std::exchange(object._deferred, false))
+    if (!object._deferred)
         return false;
+    object._deferred = false;
     for (const Markup& child : object._source->Children)
         if (child.Tag != "Add")
             Instantiate(Template(object._source, &child), object);

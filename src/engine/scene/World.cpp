@@ -198,6 +198,7 @@ void World::DestroyDoomed() {
             RunDestroyHooks(*object);
             if (SceneObject* parent = object->Parent()) {
                 std::erase(parent->_children, object);
+                parent->_childrenMarked = false;
                 delete object;
             } else {
                 const auto place = std::ranges::find(_scenes, &object->OwningScene(), &std::unique_ptr<Scene>::get);

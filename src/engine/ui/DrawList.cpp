@@ -113,12 +113,17 @@ void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* out
                 _spaces.push_back(space);
         }
     });
-    if (isFilmed)
+    if (isFilmed || children.empty())
         return;
-    for (const SceneObject* child : children)
-        child->PrefetchForDrawing();
-    for (const SceneObject* child : children)
-        Visit(*child, state, placed);
+    // A child known to be inactive is not even fetched.
+    const uint32_t active = object.ActiveChildren();
+    const auto passed = [&](size_t at) { return at < SceneObject::MarkedChildren && !(active >> at & 1); };
+    for (size_t at = 0; at < children.size(); ++at)
+        if (!passed(at))
+            children[at]->PrefetchForDrawing();
+    for (size_t at = 0; at < children.size(); ++at)
+        if (!passed(at))
+            Visit(*children[at], state, placed);
 }
 
 namespace {

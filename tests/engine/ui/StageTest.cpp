@@ -1277,6 +1277,35 @@ TEST_F(StageTest, TheListHoldsWhatAPlainWalkFindsAsTheSceneChanges) {
         }
     check("a graphic disabled");
 
+    // More children than the objects mark, some inactive, as they are switched, moved, made and destroyed.
+    SceneObject& row = top.CreateChild("Row");
+    for (int count = 0; count < 20; ++count) {
+        SceneObject& child = row.CreateChild(Format("Cell{}", count));
+        child.SetSize({10, 10});
+        child.AddComponent<Image>();
+        child.SetActive(count % 3 != 0);
+    }
+    check("a row");
+    const auto cell = [&](int at) -> SceneObject& { return row.ChildAt(at); };
+    for (const int at : {1, 15, 16, 19})
+        cell(at).SetActive(!cell(at).IsActiveSelf());
+    check("cells switched");
+    cell(17).SetSiblingIndex(2);
+    cell(0).SetSiblingIndex(12);
+    check("cells reordered");
+    cell(3).SetParent(crowd);
+    check("a cell moved out");
+    top.Find("Faded/Dim")->SetParent(row);
+    top.Find("Faded/Off")->SetParent(row);
+    check("cells moved in");
+    cell(4).Destroy();
+    cell(0).Destroy();
+    Frames(1);
+    check("cells destroyed");
+    row.CreateChild("Made").AddComponent<Image>();
+    cell(1).SetActive(false);
+    check("a cell made");
+
     top.Find("Faded")->SetActive(false);
     top.Find("Window")->SetAnchoredPosition({1200, 0});
     top.Find("Deep")->RequireComponent<Canvas>().SetSortingOrder(20);
