@@ -293,6 +293,8 @@ bool Painter::Repeat(const void* graphic, std::span<const std::byte> look, Keepi
     if (!found)
         return false;
     Kept& kept = *found;
+    // Fetched while the look is compared.
+    __builtin_prefetch(kept.Quads.data());
     const std::span<const std::byte> keptLook = kept.LookBytes();
     if (keptLook.size() != look.size() || std::memcmp(keptLook.data(), look.data(), look.size()) != 0 ||
         !SamePlacing(kept.Placement, Placement()))
@@ -300,12 +302,17 @@ bool Painter::Repeat(const void* graphic, std::span<const std::byte> look, Keepi
     Used(kept);
     ++_repeats;
     // As `Add` batched them.
-    for (size_t at = _quads.size(); const auto& [material, count] : kept.Runs) {
+    size_t at = _quads.size();
+    const auto repeatRun = [&](const Material& material, size_t count) {
         if (_batches.size() == _hiddenBatches || _batches.back().Shared != material)
             _batches.push_back({material, at});
         _batches.back().Count += count;
         at += count;
-    }
+    };
+    if (kept.FirstRun.second > 0)
+        repeatRun(kept.FirstRun.first, kept.FirstRun.second);
+    for (const auto& [material, count] : kept.LaterRuns)
+        repeatRun(material, count);
     _quads.insert(_quads.end(), kept.Quads.begin(), kept.Quads.end());
     // The placement, and so the clip, is the same.
     _material = kept.After;
@@ -332,13 +339,18 @@ void Painter::Remember(const void* graphic, std::span<const std::byte> look, Mar
         kept.LongLook.assign(look.begin(), look.end());
     kept.Placement = Placement();
     kept.Quads.assign(_quads.begin() + static_cast<ptrdiff_t>(from.Quads), _quads.end());
-    kept.Runs.clear();
+    kept.FirstRun = {};
+    kept.LaterRuns.clear();
     // The first batch may have begun before the graphic, with the last shapes of the one before.
     for (size_t index = from.Batches > 0 ? from.Batches - 1 : 0; index < _batches.size(); ++index) {
         const Batch& batch = _batches[index];
         const size_t begin = std::max(batch.First, from.Quads), end = batch.First + batch.Count;
-        if (end > begin)
-            kept.Runs.emplace_back(batch.Shared, end - begin);
+        if (end <= begin)
+            continue;
+        if (kept.FirstRun.second == 0)
+            kept.FirstRun = {batch.Shared, end - begin};
+        else
+            kept.LaterRuns.emplace_back(batch.Shared, end - begin);
     }
     kept.After = _material;
     kept.Tint = _tint;

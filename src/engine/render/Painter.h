@@ -115,14 +115,16 @@ private:
     /// What a graphic painted last, with what it painted it from.
     struct Kept {
         const void* Graphic = nullptr;
+        /// Each run of quads of one material, in order: the first beside the look, as most graphics paint in one
+        /// material, and the rest aside. None has no quads.
+        std::pair<Material, size_t> FirstRun;
+        std::vector<std::pair<Material, size_t>> LaterRuns;
         /// The looks of images and texts fit within; a longer one is kept aside.
         std::array<std::byte, 128> Look;
         size_t LookSize = 0;
         std::vector<std::byte> LongLook;
         Placing Placement;
         std::vector<Quad> Quads;
-        /// Each run of quads of one material, in order.
-        std::vector<std::pair<Material, size_t>> Runs;
         /// What the painter held after it, as the next graphic finds it.
         Material After;
         Pixel Tint;
