@@ -110,11 +110,10 @@ bool Animations::Rests(Listed& listed) {
 }
 
 void Animations::StepMovers() {
-    // Whoever stays, or is woken meanwhile, joins the list behind this frame's movers.
+    // Whoever stays, or is woken meanwhile, joins the list anew, in the order in which they do.
     _isWoken = false;
-    const size_t count = _movers.size();
-    for (size_t i = 0; i < count; ++i) {
-        Listed listed = std::move(_movers[i]);
+    std::swap(_movers, _stepping);
+    for (Listed& listed : _stepping) {
         if (!listed.Mover)
             continue;
         // One that rests keeps its place, listed still.
@@ -130,7 +129,7 @@ void Animations::StepMovers() {
         });
         _stepped = nullptr;
     }
-    _movers.erase(_movers.begin(), _movers.begin() + static_cast<std::ptrdiff_t>(count));
+    _stepping.clear();
     _nextChangeIn = _isWoken ? 0 : -1;
     _isWoken = false;
     for (Listed& listed : _movers) {

@@ -101,6 +101,8 @@ private:
     std::map<std::string, Entry<ClipPtr>, std::less<>> _clips;
     std::map<std::string, Entry<MachinePtr>, std::less<>> _machines;
     std::vector<Listed> _movers;
+    /// The list that this frame's step walks, while `_movers` fills again.
+    std::vector<Listed> _stepping;
     uint64_t _seed = 0;
     double _loopSteps = 0;
     double _nextChangeIn = -1;
