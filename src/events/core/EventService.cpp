@@ -669,8 +669,10 @@ std::optional<TlEventType> EventService::CheckIfAnyEventHasProgress() {
     GetActiveEvents(active);
     if (active.empty())
         return std::nullopt;
-    std::ranges::stable_sort(active, {}, [this](TlEventType type) { return PriorityComparable(type); });
-    return CheckIfEventHasProgress(active.front()) ? std::optional(active.front()) : std::nullopt;
+    // The first of the highest priority, as a stable sort would put it first.
+    const TlEventType top =
+        *std::ranges::min_element(active, {}, [this](TlEventType type) { return PriorityComparable(type); });
+    return CheckIfEventHasProgress(top) ? std::optional(top) : std::nullopt;
 }
 
 std::optional<TlEventType> EventService::CheckIfAnyEventOverridesSpinnerReels() {
