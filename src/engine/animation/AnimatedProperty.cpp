@@ -1,3 +1,4 @@
+// Every frame runs this: the release build optimises it for speed.
 #include "engine/animation/AnimatedProperty.h"
 
 #include "engine/scene/SceneObject.h"

@@ -1,3 +1,4 @@
+// Every frame runs this: the release build optimises it for speed.
 #include "engine/animation/AnimationCurve.h"
 
 #include "engine/animation/KeyText.h"

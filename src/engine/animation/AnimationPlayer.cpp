@@ -1,3 +1,4 @@
+// Every frame runs this: the release build optimises it for speed.
 #include "engine/animation/AnimationPlayer.h"
 
 #include "engine/base/Format.h"

@@ -1,3 +1,4 @@
+// Every frame runs this: the release build optimises it for speed.
 #include "engine/animation/ClipPlayback.h"
 
 #include "engine/assets/Sprites.h"
