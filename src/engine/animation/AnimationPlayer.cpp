@@ -1,4 +1,3 @@
-// Every frame runs this: the release build optimises it for speed.
 #include "engine/animation/AnimationPlayer.h"
 
 #include "engine/base/Format.h"
