@@ -195,3 +195,22 @@ TEST_F(AnimationPlayerTest, ARestingPlayerHoldsItsPoseAndGoesOnWhereItStoodOnceW
     Seconds(0.5f);
     EXPECT_EQ(Heard, (std::vector<std::string>{"First", "Last", "Flip finished"}));
 }
+
+TEST_F(AnimationPlayerTest, WhatBeginsRestingWhileTheOthersStepHoldsStillFromThatVeryStep) {
+    auto& slide = Build(R"(<Object><Add type="AnimationPlayer"><Clip name="Slide" length="1">
+        <Track property="x" keys="0:0, 1:60"/></Clip></Add></Object>)")
+                      .RequireComponent<AnimationPlayer>();
+    Player.Play("Beat");
+    slide.Play("Slide");
+    Frames(1);
+    const float stood = slide.Object().AnimatedOffset().X;
+    // The player steps first, and its first event lays the other to rest before the other's turn.
+    Player.OnEvent("First", this, [&] { slide.Object().SetResting(true); });
+    Player.Play("Flip");
+    Frames(3);
+    EXPECT_EQ(slide.Object().AnimatedOffset().X, stood);
+
+    slide.Object().SetResting(false);
+    Frames(1);
+    EXPECT_GT(slide.Object().AnimatedOffset().X, stood);
+}
