@@ -66,10 +66,14 @@ void Painter::Clear() {
     _expected = 0;
     // A clear or two for each frame.
     if (++_clears - _sweptAt >= KeptForClears) {
-        std::erase_if(_kept, [&](const Kept& kept) { return kept.UsedIn + KeptForClears < _clears; });
-        _keptAt.clear();
+        // Without allocating: the forgotten leave the table, and the others are told their new places.
+        const auto forgotten = [&](const Kept& kept) { return kept.UsedIn + KeptForClears < _clears; };
+        for (const Kept& kept : _kept)
+            if (forgotten(kept))
+                _keptAt.erase(kept.Graphic);
+        std::erase_if(_kept, forgotten);
         for (size_t at = 0; at < _kept.size(); ++at)
-            _keptAt.emplace(_kept[at].Graphic, at);
+            _keptAt.find(_kept[at].Graphic)->second = at;
         // Their places moved.
         _lastOrder.clear();
         _sweptAt = _clears;
