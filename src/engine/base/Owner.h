@@ -131,6 +131,8 @@ public:
     }
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return _lifetime.IsAlive(); }
+    /// Where it points, alive or not, for a search that should not read each lifetime.
+    const T* Address() const { return _target; }
     /// Asks for what `Get` and the target's first fields read, ahead of a walk that will come to them.
     void Prefetch() const {
         _lifetime.Prefetch();

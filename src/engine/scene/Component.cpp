@@ -43,6 +43,9 @@ void Component::Refresh() {
     if (std::exchange(_live, live) == live)
         return;
     World& world = _object->OwningScene().OwningWorld();
+    // Coming alive wakes it: whatever it slept through while stopped, it looks at once more.
+    if (live)
+        WakeUp();
     if (live && (_hooks & Hooks) != 0 && !std::exchange(_listed, true))
         world.List(*this);
     if (live && !_started)
@@ -58,6 +61,13 @@ void Component::StepAtRest() {
     _hooks |= StepsAtRest;
     // The worlds look again at what they pass over as it rests.
     ++World::_restingChanges;
+}
+
+void Component::WakeUpListed() {
+    _hooks &= ~Asleep;
+    // One not listed yet, or no more, takes its place when it is listed.
+    if (_listed && (_hooks & UpdateHook))
+        _object->OwningScene().OwningWorld()._hooked[0].Woken.emplace_back(this);
 }
 
 Async<> Component::StartRoutine(Async<> routine) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class ChildLink;
@@ -45,6 +46,11 @@ public:
     /// Removes this component from its object at the end of the frame.
     void DestroyComponent();
 
+    bool IsAsleep() const { return _hooks & Asleep; }
+    /// Whether its class's `Update` is the very one of the class that named itself `SleepingUpdate`, and not an
+    /// override that may have more to do. Only such an `Update` may put the component to sleep.
+    bool HasSleepingUpdate() const { return _hooks & MaySleep; }
+
     /// What the stage asks of every component of every object in sight at each frame, quicker than a cast.
     virtual Drawable* AsDrawable() { return nullptr; }
 
@@ -66,6 +72,14 @@ protected:
     /// Goes on being stepped while its object rests, as what decides for a window rather than shows it.
     void StepAtRest();
 
+    /// Passes over its `Update` until `WakeUp`, for one that has nothing to do until something gives it work. It
+    /// loses no place: woken, it runs where it would have, in the same pass if that place is still to come.
+    void SleepInUpdate() { _hooks |= Asleep; }
+    void WakeUp() {
+        if (_hooks & Asleep)
+            WakeUpListed();
+    }
+
     /// The object's rectangle has a new size. Only while active and enabled, as the next one.
     virtual void OnResized() {}
     /// A direct child was added, removed, reordered, resized, activated or deactivated.
@@ -76,14 +90,17 @@ private:
     friend SceneObject;
     friend class Templates;
     friend class World;
+    friend struct ComponentType;
 
     enum Hook { UpdateHook = 1, LateUpdateHook = 2, BeforeRenderHook = 4 };
     /// Beside the hooks, in their byte.
-    static constexpr uint8_t Hooks = UpdateHook | LateUpdateHook | BeforeRenderHook, StepsAtRest = 0x80;
+    static constexpr uint8_t Hooks = UpdateHook | LateUpdateHook | BeforeRenderHook, StepsAtRest = 0x80, Asleep = 0x40,
+                             MaySleep = 0x20;
 
     /// Runs whichever of `Awake`, `OnEnable` and `OnDisable` is owed.
     void Refresh();
     void LinkChildren();
+    void WakeUpListed();
 
     // The flags first, where they fill the end of `Owner`'s last word rather than starting a word of their own.
     uint8_t _hooks = UpdateHook | LateUpdateHook | BeforeRenderHook;
@@ -99,6 +116,14 @@ private:
     std::unique_ptr<std::vector<Async<>>> _routines;
 };
 
+/// A class whose `Update` is that of the class it names as `SleepingUpdate`, which must declare it public: an override
+/// in between, or one that is not public, fails the test.
+template <class T>
+concept SleepsInItsUpdate = requires {
+    typename T::SleepingUpdate;
+    requires std::is_same_v<decltype(&T::Update), void (T::SleepingUpdate::*)()>;
+};
+
 /// The components that templates can name.
 struct ComponentType {
     TypeId Type;
@@ -106,7 +131,12 @@ struct ComponentType {
 
     template <class T>
     static ComponentType Of() {
-        return {TypeId::Of<T>(), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
+        return {TypeId::Of<T>(), []() -> std::unique_ptr<Component> {
+                    auto component = std::make_unique<T>();
+                    if constexpr (SleepsInItsUpdate<T>)
+                        component->_hooks |= Component::MaySleep;
+                    return component;
+                }};
     }
 
     static void Register(ComponentType type);

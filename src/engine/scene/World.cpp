@@ -21,7 +21,9 @@ Container& Scene::CreateContainer() {
     return *(_services = _ownServices.get());
 }
 
-World::World(Container& services) : _services(services) {}
+World::World(Container& services) : _services(services) {
+    _hooked[0].PassedOver = Component::Asleep;
+}
 
 World::~World() {
     Clear();
@@ -82,7 +84,7 @@ void World::List(Component& component) {
         if (!(component._hooks & (1 << at)))
             continue;
         HookList& list = _hooked[at];
-        if (awake)
+        if (awake && !(component._hooks & list.PassedOver))
             list.Awake.push_back(static_cast<uint32_t>(list.Components.size()));
         list.Components.emplace_back(&component);
     }
@@ -103,6 +105,10 @@ void World::RunHook(Component::Hook hook, void (Component::*method)()) {
     HookList& list = _hooked[std::countr_zero(static_cast<unsigned>(hook))];
     if (list.RestingSeen != _restingChanges)
         LookForAwake(list);
+    // Only `Update` is slept through: a component asleep there still gets its other hooks.
+    const uint8_t passedOver = list.PassedOver;
+    if (passedOver && !list.Woken.empty())
+        PutBackWoken(list);
     const auto run = [&](Component& component, size_t at) {
         Faults::Guard([&] { (component.*method)(); });
         const Component* still = list.Components[at].Get();
@@ -121,22 +127,39 @@ void World::RunHook(Component::Hook hook, void (Component::*method)()) {
     for (size_t k = 0; k < std::min(Ahead, list.Awake.size()); ++k)
         if (list.Awake[k] < count)
             list.Components[list.Awake[k]].Prefetch();
-    for (size_t k = 0; k < list.Awake.size() && _restingChanges == seen; ++k) {
-        if (k + Ahead < list.Awake.size() && list.Awake[k + Ahead] < count)
-            list.Components[list.Awake[k + Ahead]].Prefetch();
-        const size_t i = list.Awake[k];
+    // Those found asleep leave `Awake` as the walk goes: `kept` places are kept of the `k` walked.
+    std::vector<uint32_t>& awake = list.Awake;
+    size_t kept = 0, k = 0;
+    for (; k < awake.size() && _restingChanges == seen; ++k) {
+        if (k + Ahead < awake.size() && awake[k + Ahead] < count)
+            list.Components[awake[k + Ahead]].Prefetch();
+        const size_t i = awake[k];
         if (i >= count)
             break;
         next = i + 1;
-        if (Component* component = list.Components[i].Get())
-            if (component->_live && component->_started && (component->_hooks & hook))
-                run(*component, i);
+        Component* component = list.Components[i].Get();
+        if (component && (component->_hooks & passedOver))
+            continue;
+        awake[kept++] = static_cast<uint32_t>(i);
+        if (component && component->_live && component->_started && (component->_hooks & hook)) {
+            run(*component, i);
+            if (component->_hooks & passedOver)
+                --kept;
+        }
+        if (passedOver && !list.Woken.empty()) {
+            // What this one woke goes back in its place, and runs in this pass if that place comes later.
+            awake.erase(awake.begin() + static_cast<ptrdiff_t>(kept), awake.begin() + static_cast<ptrdiff_t>(k) + 1);
+            PutBackWoken(list);
+            kept = static_cast<size_t>(std::ranges::upper_bound(awake, i) - awake.begin());
+            k = kept - 1;
+        }
     }
+    awake.erase(awake.begin() + static_cast<ptrdiff_t>(kept), awake.begin() + static_cast<ptrdiff_t>(k));
     if (_restingChanges == seen)
         return;
     for (size_t i = next; i < count; ++i)
         if (Component* component = list.Components[i].Get())
-            if (component->_live && component->_started && (component->_hooks & hook) &&
+            if (component->_live && component->_started && (component->_hooks & (hook | passedOver)) == hook &&
                 ((component->_hooks & Component::StepsAtRest) || !component->_object->IsResting()))
                 run(*component, i);
 }
@@ -144,10 +167,32 @@ void World::RunHook(Component::Hook hook, void (Component::*method)()) {
 void World::LookForAwake(HookList& list) {
     list.RestingSeen = _restingChanges;
     list.Awake.clear();
+    list.Woken.clear();
     for (size_t i = 0; i < list.Components.size(); ++i)
         if (const Component* component = list.Components[i].Get())
-            if ((component->_hooks & Component::StepsAtRest) || !component->_object->IsResting())
+            if (!(component->_hooks & list.PassedOver) &&
+                ((component->_hooks & Component::StepsAtRest) || !component->_object->IsResting()))
                 list.Awake.push_back(static_cast<uint32_t>(i));
+}
+
+void World::PutBackWoken(HookList& list) {
+    for (const Ref<Component>& woken : std::exchange(list.Woken, {})) {
+        const Component* component = woken.Get();
+        // Asleep again, or ended, it needs no place.
+        if (!component || (component->_hooks & list.PassedOver))
+            continue;
+        // Found by address, so that the search reads no component; the address is checked alive where it matches.
+        for (size_t i = 0; i < list.Components.size(); ++i) {
+            if (list.Components[i].Address() != component || list.Components[i].Get() != component)
+                continue;
+            if (!(component->_hooks & Component::StepsAtRest) && component->_object->IsResting())
+                break;
+            const auto place = std::ranges::lower_bound(list.Awake, i);
+            if (place == list.Awake.end() || *place != i)
+                list.Awake.insert(place, static_cast<uint32_t>(i));
+            break;
+        }
+    }
 }
 
 void World::DropIdleComponents() {

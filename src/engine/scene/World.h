@@ -74,7 +74,11 @@ private:
         /// Rising places in `Components`: all but those that rested without stepping at rest, or had ended, as of
         /// `RestingSeen`.
         std::vector<uint32_t> Awake;
+        /// Those woken since `Awake` was made, to be put back in their places in it (`Update`'s list only).
+        std::vector<Ref<Component>> Woken;
         uint64_t RestingSeen = 0;
+        /// What of a component's flags passes it over: being asleep, in `Update`'s list.
+        uint8_t PassedOver = 0;
     };
 
     /// Lists a component that has come alive with hooks to run.
@@ -82,6 +86,7 @@ private:
     void RunStarts();
     void RunHook(Component::Hook hook, void (Component::*method)());
     static void LookForAwake(HookList& list);
+    static void PutBackWoken(HookList& list);
     void DropIdleComponents();
     void DestroyDoomed();
     static void RunDestroyHooks(Component& component);

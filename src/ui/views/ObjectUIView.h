@@ -7,6 +7,8 @@
 template <class T>
 class ObjectUIView : public UIViewBase, public SharedStateView<T> {
 public:
+    /// Clean, it sleeps until it is dirtied or comes alive, unless a class below overrides this `Update`.
+    using SleepingUpdate = ObjectUIView;
     using SharedStateView<T>::State;
 
     void SetState(const std::shared_ptr<T>& state) override {
@@ -28,17 +30,19 @@ public:
             Object().SetActive(!State->Disabled);
     }
 
+    void Update() override {
+        if (IsDirty()) {
+            SetDirty(false);
+            FollowDisabled();
+            Render();
+        }
+        if (!IsDirty() && this->HasSleepingUpdate())
+            this->SleepInUpdate();
+    }
+
 protected:
     /// Refreshes a part of the view without a full render.
     virtual void UpdateState() {}
-
-    void Update() override {
-        if (!IsDirty())
-            return;
-        SetDirty(false);
-        FollowDisabled();
-        Render();
-    }
 
 private:
     void OnDirtied() {

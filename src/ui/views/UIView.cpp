@@ -22,6 +22,7 @@ IUIWindow* UIViewBase::FindWindow() {
 
 void UIViewBase::AddSubscription(std::unique_ptr<IUpdatableSubscription> subscription) {
     _updatableSubscriptions.push_back(std::move(subscription));
+    WakeUp();
 }
 
 void UIViewBase::Update() {
@@ -30,6 +31,8 @@ void UIViewBase::Update() {
     RenderIfDirty();
     for (size_t i = 0; i < _updatableSubscriptions.size(); ++i)
         _updatableSubscriptions[i]->Update();
+    if (!_dirty && _updatableSubscriptions.empty() && HasSleepingUpdate())
+        SleepInUpdate();
 }
 
 void UIViewBase::OnEnable() {

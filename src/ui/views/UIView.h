@@ -8,6 +8,10 @@
 /// A view that overrides `Update` or `OnEnable` calls the base's.
 class UIViewBase : public Component, public IUIView, public IWindowElement {
 public:
+    /// A view whose class keeps this `Update` sleeps through the frames in which it is clean and has no
+    /// subscription to poll: dirtying it, a subscription or coming alive wakes it.
+    using SleepingUpdate = UIViewBase;
+
     bool SkipUpdate = false;
 
     bool IsDirty() const { return _dirty; }
@@ -19,6 +23,7 @@ public:
 
     void SetUp(IUIWindow& window) final;
     void UpdateElement() final { Update(); }
+    void Update() override;
     void Unload(IUIWindow& window) final { DoUnload(window); }
 
     /// Null outside a window.
@@ -29,10 +34,13 @@ protected:
     /// Runs once, when the view joins its window.
     virtual void DoSetUp(IUIWindow& window) {}
     virtual void DoUnload(IUIWindow& window) {}
-    void Update() override;
     void OnEnable() override;
 
-    void SetDirty(bool dirty = true) { _dirty = dirty; }
+    void SetDirty(bool dirty = true) {
+        _dirty = dirty;
+        if (dirty)
+            WakeUp();
+    }
 
 private:
     void RenderIfDirty();

@@ -335,3 +335,111 @@ TEST_F(SceneTest, WhatBeginsOrEndsRestingAsTheComponentsStepIsSteppedOrHeldInTha
     EXPECT_EQ(Take(), (Trace{"decider update", "view update", "after update", "decider late", "after late",
                              "decider render", "after render"}));
 }
+
+namespace {
+
+/// Steps while it has work, as a view steps while it is dirty, and sleeps through `Update` once it has none.
+class Sleeper : public Component {
+public:
+    using SleepingUpdate = Sleeper;
+
+    std::string Name;
+    int Work = 0;
+
+    void Give() {
+        ++Work;
+        WakeUp();
+    }
+    void Update() override {
+        _trace->push_back(Name + " update");
+        Work = std::max(Work - 1, 0);
+        if (Work == 0 && HasSleepingUpdate())
+            SleepInUpdate();
+    }
+
+private:
+    void LateUpdate() override { _trace->push_back(Name + " late"); }
+
+    Inject<std::vector<std::string>> _trace;
+};
+
+/// Overrides the sleeping `Update`, so that it may have more to do: it never sleeps.
+class Poller final : public Sleeper {
+public:
+    void Update() override { Sleeper::Update(); }
+};
+
+Ref<Sleeper> AddSleeper(SceneObject& parent, std::string name) {
+    Sleeper& sleeper = parent.CreateChild(name).AddComponent<Sleeper>();
+    sleeper.Name = std::move(name);
+    return sleeper;
+}
+
+TEST_F(SceneTest, ASleeperSkipsItsUpdateUntilWokenAndThenRunsInItsPlace) {
+    const auto first = AddStepper(Root, "first");
+    const auto early = AddSleeper(Root, "early");
+    const auto waker = AddStepper(Root, "waker");
+    const auto late = AddSleeper(Root, "late");
+    const auto last = AddStepper(Root, "last");
+    Frames(1);
+    Take();
+    // Asleep, they still get their other hooks.
+    Frames(1);
+    EXPECT_EQ(Take(), (Trace{"first update", "waker update", "last update", "first late", "early late", "waker late",
+                             "late late", "last late", "first render", "waker render", "last render"}));
+
+    // Woken between frames, in their places; woken in the pass, this frame if their place is still to come.
+    early->Give();
+    late->Give();
+    Frames(1);
+    EXPECT_EQ(Take()[1], "early update");
+    waker->WhileUpdating = [&] {
+        early->Give();
+        late->Give();
+        waker->WhileUpdating = nullptr;
+    };
+    Frames(1);
+    const Trace updates{"first update", "waker update", "late update", "last update"};
+    EXPECT_EQ(Trace(Happened.begin(), Happened.begin() + 4), updates);
+    Take();
+    Frames(1);
+    EXPECT_EQ(Trace(Happened.begin(), Happened.begin() + 4),
+              (Trace{"first update", "early update", "waker update", "last update"}));
+    Take();
+
+    // Work for several frames keeps it awake, and coming alive wakes it.
+    late->Work = 2;
+    late->Give();
+    Frames(3);
+    EXPECT_EQ(std::ranges::count(Take(), std::string("late update")), 3);
+    early->Object().SetActive(false);
+    early->Object().SetActive(true);
+    late->SetEnabled(false);
+    late->SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(std::ranges::count(Happened, std::string("early update")), 1);
+    EXPECT_EQ(std::ranges::count(Take(), std::string("late update")), 1);
+
+    // A sleeper woken while its object rests steps once the rest ends; woken again and again, it steps once a frame.
+    late->Object().SetResting(true);
+    late->Give();
+    Frames(1);
+    EXPECT_EQ(std::ranges::count(Take(), std::string("late update")), 0);
+    late->Object().SetResting(false);
+    waker->WhileUpdating = [&] { late->Give(); };
+    Frames(2);
+    EXPECT_EQ(std::ranges::count(Take(), std::string("late update")), 2);
+}
+
+TEST_F(SceneTest, OnlyTheClassThatNamesItsUpdateSleepingMaySleep) {
+    const auto sleeper = AddSleeper(Root, "sleeper");
+    Poller& poller = Root.CreateChild("poller").AddComponent<Poller>();
+    poller.Name = "poller";
+    EXPECT_TRUE(sleeper->HasSleepingUpdate());
+    EXPECT_FALSE(poller.HasSleepingUpdate());
+    Frames(3);
+    EXPECT_EQ(std::ranges::count(Happened, std::string("sleeper update")), 1);
+    EXPECT_EQ(std::ranges::count(Happened, std::string("poller update")), 3);
+}
+
+} // namespace

@@ -34,6 +34,16 @@ struct SharedPrizeView : ObjectUIView<ObjectViewData> {
     int Renders = 0;
 };
 
+/// Does more in its `Update` than render when dirty, so it never sleeps.
+struct PollingPrizeView : UIView<PrizeViewData> {
+    void Render() override {}
+    void Update() override {
+        UIView::Update();
+        ++Polls;
+    }
+    int Polls = 0;
+};
+
 struct PrizeController : WiredController<std::vector<PrizeViewData>> {
     using WiredController::SetState;
 
@@ -61,6 +71,7 @@ struct PrizeWindow : WiredWindow<PrizeController, std::vector<PrizeViewData>> {
 REGISTER_COMPONENT(PrizeView);
 REGISTER_COMPONENT(PrizeGroup);
 REGISTER_COMPONENT(SharedPrizeView);
+REGISTER_COMPONENT(PollingPrizeView);
 REGISTER_COMPONENT(PrizeWindow);
 
 class WiredWindowTest : public GameTest {
@@ -156,6 +167,31 @@ TEST_F(WiredWindowTest, ASharedObjectDrivesTheLastViewThatTookIt) {
     data->Dirtied.Invoke();
     EXPECT_FALSE(second.Object().IsActiveSelf());
     EXPECT_EQ(second.Renders, 1);
+}
+
+TEST_F(WiredWindowTest, ACleanViewSleepsUntilItsStateChangesUnlessItsUpdateDoesMore) {
+    auto& view = Build("<PrizeView/>").RequireComponent<PrizeView>();
+    auto& shared = Build("<SharedPrizeView/>").RequireComponent<SharedPrizeView>();
+    auto& polling = Build("<PollingPrizeView/>").RequireComponent<PollingPrizeView>();
+    const auto data = std::make_shared<ObjectViewData>();
+    shared.SetState(data);
+    Frames(2);
+    EXPECT_EQ(shared.Renders, 1);
+    EXPECT_TRUE(view.IsAsleep());
+    EXPECT_TRUE(shared.IsAsleep());
+    EXPECT_FALSE(polling.IsAsleep());
+
+    view.SetState({5});
+    data->Dirtied.Invoke();
+    EXPECT_FALSE(view.IsAsleep());
+    EXPECT_FALSE(shared.IsAsleep());
+    const int polls = polling.Polls;
+    Frames(3);
+    EXPECT_EQ(view.Renders, 1);
+    EXPECT_EQ(shared.Renders, 2);
+    EXPECT_TRUE(view.IsAsleep());
+    EXPECT_TRUE(shared.IsAsleep());
+    EXPECT_EQ(polling.Polls, polls + 3);
 }
 
 TEST_F(WiredWindowTest, AListenerThatLeavesDuringADispatchSkipsNobody) {

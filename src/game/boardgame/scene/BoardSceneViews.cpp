@@ -150,8 +150,10 @@ Async<> BoardPieceView::ReportCollected() {
 Async<> BoardPieceView::ShowChestBubble() {
     co_await NextFrame();
     co_await Delay(_animator->CurrentState().Length);
-    if (State->ChestEndTime != DateTime{})
+    if (State->ChestEndTime != DateTime{}) {
         _chestTimerObject->SetActive(true);
+        WakeUp();
+    }
     if (const auto bubble = State->ChestInfoView) {
         bubble->Disabled = false;
         bubble->Dirtied.Invoke();
@@ -164,8 +166,12 @@ Async<> BoardPieceView::ShowChestBubble() {
 /// A chest's countdown turns once a second, and the chest goes once its time has run out.
 void BoardPieceView::Update() {
     ObjectUIView::Update();
-    if (!State || _chestExpired || !_chestTimerObject->IsActiveSelf())
+    if (!State || _chestExpired || !_chestTimerObject->IsActiveSelf()) {
+        // With no countdown to show it sleeps until it is dirtied, its countdown shows or it comes alive.
+        if (!IsDirty())
+            SleepInUpdate();
         return;
+    }
     const auto second = static_cast<int64_t>(Time::Now());
     if (second == _lastSecond)
         return;
@@ -205,6 +211,7 @@ void BoardPieceView::OnDisable() {
     if (!State)
         return;
     _chestTimerObject->SetActive(State->ChestEndTime != DateTime{});
+    WakeUp();
     if (State->ChestInfoView) {
         State->ChestInfoView->Disabled = true;
         State->ChestInfoView->Dirtied.Invoke();
