@@ -2,6 +2,8 @@
 #include "engine/scene/ComponentSearch.h"
 #include "tests/engine/scene/WorldFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 class HookRecorder : public Component {
