@@ -18,6 +18,16 @@ namespace {
 /// they were drawn with, from whichever list.
 std::atomic<uint64_t> viewSerials{0};
 
+/// The bits of an object's summary.
+constexpr uint8_t KnownSummary = 0x80, Films = 0x40, Places = 0x3f;
+/// The summary of what holds no drawable at all, on the object or below it: the only one without `KnownSummary`,
+/// which a camera or a space, drawables both, always comes with.
+constexpr uint8_t Bare = Films;
+
+bool HasFilms(uint8_t summary) {
+    return (summary & KnownSummary) != 0 && (summary & Films) != 0;
+}
+
 } // namespace
 
 void DrawList::Clear() {
@@ -67,6 +77,10 @@ void ForEachDrawable(const ComponentList& components, const Each& each) {
 
 void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* outer) {
     if (!object.IsActiveSelf())
+        return;
+    // In a space, what holds no drawable at all, on the object or below it, adds nothing and needs no placement: the
+    // empty holders that a board's tiles keep for what they may show are passed by without a look at their lists.
+    if (outer && Summary(object) == Bare)
         return;
     // The walk misses the cache at nearly every object: what it will read next is asked for before it is needed.
     const ComponentList& components = object.Components();
@@ -128,8 +142,6 @@ void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* out
 
 namespace {
 
-constexpr uint8_t KnownSummary = 0x80, Films = 0x40, Places = 0x3f;
-
 /// A layer and an order in six bits, never less for one that sorts later: the orders of the first layer by sixteen,
 /// and the other layers each at their end.
 uint8_t PlaceCode(int layer, int order) {
@@ -143,7 +155,7 @@ uint8_t PlaceCode(int layer, int order) {
 
 bool DrawList::NothingToFind(const SceneObject& object) {
     const uint8_t below = Summary(object);
-    const bool nothing = !(below & Films) && (below & Places) < PlaceCode(_floor->first, _floor->second);
+    const bool nothing = !HasFilms(below) && (below & Places) < PlaceCode(_floor->first, _floor->second);
     _leftOut |= nothing;
     return nothing;
 }
@@ -151,8 +163,10 @@ bool DrawList::NothingToFind(const SceneObject& object) {
 uint8_t DrawList::Summary(const SceneObject& object) {
     if (const uint8_t known = object.DrawingSummary())
         return known;
+    bool draws = false;
     uint8_t films = 0, highest = 0;
     ForEachDrawable(object.Components(), [&](Drawable* drawable) {
+        draws = true;
         if (const Canvas* canvas = drawable->AsCanvas())
             highest = std::max(highest, PlaceCode(canvas->SortingLayer(), canvas->SortingOrder()));
         if (drawable->AsCamera() || drawable->AsSpace())
@@ -160,10 +174,13 @@ uint8_t DrawList::Summary(const SceneObject& object) {
     });
     for (const SceneObject* child : object.Children()) {
         const uint8_t inner = Summary(*child);
+        if (inner == Bare)
+            continue;
+        draws = true;
         films |= inner & Films;
         highest = std::max<uint8_t>(highest, inner & Places);
     }
-    const auto summary = static_cast<uint8_t>(KnownSummary | films | highest);
+    const auto summary = draws ? static_cast<uint8_t>(KnownSummary | films | highest) : Bare;
     object.KeepDrawingSummary(summary);
     return summary;
 }

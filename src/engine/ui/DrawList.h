@@ -56,7 +56,7 @@ private:
     /// over it.
     bool NothingToFind(const SceneObject& object);
     /// The object's summary: a flag that it is known, a flag for a camera or a space, and the highest place code of a
-    /// canvas there (`PlaceCode`).
+    /// canvas there (`PlaceCode`); or, for what holds no drawable at all, one value of its own.
     static uint8_t Summary(const SceneObject& object);
 
     std::vector<Entry> _entries;

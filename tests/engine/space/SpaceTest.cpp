@@ -157,6 +157,32 @@ TEST_F(SpaceTest, ANodeMovedAfterItWasDrawnIsDrawnWhereItNowIs) {
     EXPECT_EQ(seenAt({0, 0, 1}), Green);
 }
 
+TEST_F(SpaceTest, WhatAnEmptyHolderIsGivenLaterIsDrawnWhereItNowIs) {
+    ShowSpace(R"(<Object id="Holder"><Object id="Slot"><Object id="Inner"/></Object></Object>
+        <Image size="4 4" z="1" color="#00ff00"/>)");
+    const auto seenAt = [&](Vec3 at) {
+        const std::optional<Vec2> point = TheView().CanvasPointOf(at);
+        return point ? PixelAt(*point - CanvasSize / 2) : Pixel{};
+    };
+    SceneObject& holder = Find("Holder");
+    holder.SetLocalPosition({6, 0, 0});
+    EXPECT_EQ(seenAt({}), Green);
+    // Moved while it holds nothing to draw, then given a picture: it shows at once, where it now is.
+    holder.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(seenAt({}), Green);
+    SceneObject& inner = Find("Inner");
+    inner.SetSize({2, 2});
+    inner.AddComponent<Image>().SetSolid(Color::Hex(0xff0000));
+    EXPECT_EQ(seenAt({}), Red);
+    // So does a child made below an empty holder.
+    holder.SetLocalPosition({6, 0, 0});
+    SceneObject& made = Find("Slot").CreateChild("Made");
+    made.SetSize({2, 2});
+    made.AddComponent<Image>().SetSolid(Color::Hex(0xffff00));
+    made.SetLocalPosition({-6, 0, -1});
+    EXPECT_EQ(seenAt({0, 0, -1}), (Pixel{255, 255, 0, 255}));
+}
+
 TEST_F(SpaceTest, ACameraFilmsIntoItsTargetWhereTheProjectionSays) {
     // 5 pixels a unit at the origin: a square of 5 units at (2.5, 2.5) covers the pixels 50 to 75 across and 25 to 50
     // down.
