@@ -47,8 +47,10 @@ bool MayCloseBundle(const BundleResourceRequest& request, DateTime now) {
 
 AssetBundleLoader::Request AssetBundleLoader::Load(const BundleRequestSource& source) {
     Request request = Find(source.Address);
-    if (!request)
+    if (!request) {
         request = _requests.emplace_back(std::make_shared<BundleResourceRequest>(source.Address));
+        _sleep.Wake(*this);
+    }
     if (source.Address.DoNotUnloadBundle)
         request->Counter.BorrowReference();
     request->Join(source);
@@ -109,7 +111,7 @@ int AssetBundleLoader::CountDownloads(LoadingStatus status) const {
 
 void AssetBundleLoader::Tick() {
     if (_permanent == _requests.size())
-        return;
+        return _sleep.Sleep(*this);
     // Listeners may add and cancel requests.
     std::vector<Request> active;
     std::copy_if(_requests.rbegin(), _requests.rend(), std::back_inserter(active),
@@ -125,6 +127,8 @@ void AssetBundleLoader::Tick() {
             std::erase(_requests, request);
         }
     }
+    if (_permanent == _requests.size())
+        _sleep.Sleep(*this);
 }
 
 void AssetBundleLoader::AdvanceLocal(BundleResourceRequest& request) {

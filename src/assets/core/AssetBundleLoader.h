@@ -75,4 +75,5 @@ private:
     std::vector<Request> _requests;
     /// How many of them are settled for good, which is all of them in most frames.
     size_t _permanent = 0;
+    TickableSleep _sleep;
 };

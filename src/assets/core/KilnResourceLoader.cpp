@@ -19,6 +19,7 @@ KilnResourcesRequest KilnResourceLoader::Load(const KilnResourceAddress& address
 void KilnResourceLoader::LoadAsync(const ResourcesRequestSource& source) {
     const auto known = std::ranges::find(_requests, source.Address, &KilnResourcesRequest::Address);
     (known != _requests.end() ? *known : _requests.emplace_back(source.Address)).Join(source);
+    _sleep.Wake(*this);
 }
 
 void KilnResourceLoader::Tick() {
@@ -26,6 +27,8 @@ void KilnResourceLoader::Tick() {
         Fill(request, false);
         request.FinishAndNotify();
     }
+    if (_requests.empty())
+        _sleep.Sleep(*this);
 }
 
 void KilnResourceLoader::Fill(KilnResourcesRequest& request, bool loadAll) {

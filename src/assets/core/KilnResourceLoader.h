@@ -41,4 +41,5 @@ private:
     Inject<Sprites> _sprites;
     Inject<Templates> _templates;
     std::vector<KilnResourcesRequest> _requests;
+    TickableSleep _sleep;
 };

@@ -16,10 +16,12 @@ const std::string& UrlOf(const LoadingQueueElement& element) {
 
 void LoadingQueueProcessor::Add(BundleRequestSource source, int position) {
     _queue.Enqueue({position, std::move(source)});
+    _sleep.Wake(*this);
 }
 
 void LoadingQueueProcessor::Add(WebRequestSource source, QueuePriority priority) {
     _queue.Enqueue({TakePosition(priority), std::move(source)});
+    _sleep.Wake(*this);
 }
 
 int LoadingQueueProcessor::TakePosition(QueuePriority priority) {
@@ -41,6 +43,9 @@ void LoadingQueueProcessor::Tick() {
         Process(_queue.Dequeue());
     if (waiting == 0)
         _currentMediumPriority = MediumPriorityMax;
+    // Until something is queued, each tick would find what this one left.
+    if (waiting == 0 && _queue.Count() == 0 && _loadedRightNow.empty())
+        _sleep.Sleep(*this);
 }
 
 void LoadingQueueProcessor::Process(const LoadingQueueElement& element) {
@@ -62,5 +67,6 @@ bool LoadingQueueProcessor::Reschedule(const LoadingQueueElement& element) {
     };
     std::erase_if(_loadedRightNow, sameLoad);
     _queue.Enqueue(element);
+    _sleep.Wake(*this);
     return true;
 }

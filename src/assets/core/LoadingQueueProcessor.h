@@ -54,4 +54,5 @@ private:
     PriorityQueue<LoadingQueueElement> _queue;
     std::vector<InFlightLoad> _loadedRightNow;
     int _currentMediumPriority = MediumPriorityMax;
+    TickableSleep _sleep;
 };

@@ -17,6 +17,7 @@ WebResourceLoader::Request WebResourceLoader::Load(const WebRequestSource& sourc
         } else {
             RemoveCache(source.Address.Cache);
             _requests.push_back(request);
+            _sleep.Wake(*this);
         }
     }
     request->Join(source);
@@ -48,6 +49,8 @@ void WebResourceLoader::Tick() {
             PollDownload(request);
         }
     }
+    if (_requests.empty())
+        _sleep.Sleep(*this);
 }
 
 void WebResourceLoader::PollDownload(const Request& request) {

@@ -44,4 +44,5 @@ private:
     Inject<IFileSystem> _files;
     Inject<IHttpTransport> _transport;
     std::vector<Request> _requests;
+    TickableSleep _sleep;
 };

@@ -184,7 +184,10 @@ void Container::Initialize() {
     };
     std::vector<IInitializable*> initializables;
     holdersOf(initializables);
-    holdersOf(_tickables);
+    std::vector<ITickable*> tickables;
+    holdersOf(tickables);
+    for (ITickable* tickable : tickables)
+        _tickables.push_back({tickable});
     holdersOf(_disposables);
     // The bindings are made: their list is kept without the room that it grew by.
     _candidates.shrink_to_fit();
@@ -197,9 +200,9 @@ void Container::Initialize() {
 void Container::Tick() {
     // Removal only empties a place, and additions wait for the next frame.
     for (size_t i = 0, count = _tickables.size(); i < count; ++i)
-        if (ITickable* tickable = _tickables[i])
-            Faults::Guard([tickable] { tickable->Tick(); });
-    std::erase(_tickables, nullptr);
+        if (const Ticked ticked = _tickables[i]; ticked.Tickable && !ticked.Asleep)
+            Faults::Guard([tickable = ticked.Tickable] { tickable->Tick(); });
+    std::erase_if(_tickables, [](const Ticked& ticked) { return !ticked.Tickable; });
 
     for (size_t i = 0, count = _children.size(); i < count; ++i)
         if (_children[i] && _children[i]->_initialized)
@@ -208,10 +211,22 @@ void Container::Tick() {
 }
 
 void Container::AddTickable(ITickable& tickable) {
-    if (std::ranges::find(_tickables, &tickable) == _tickables.end())
-        _tickables.push_back(&tickable);
+    if (std::ranges::find(_tickables, &tickable, &Ticked::Tickable) == _tickables.end())
+        _tickables.push_back({&tickable});
 }
 
 void Container::RemoveTickable(ITickable& tickable) {
-    std::ranges::replace(_tickables, &tickable, nullptr);
+    for (Ticked& ticked : _tickables)
+        if (ticked.Tickable == &tickable)
+            ticked.Tickable = nullptr;
+}
+
+void Container::SetAsleep(ITickable& tickable, bool asleep) {
+    if (const auto found = std::ranges::find(_tickables, &tickable, &Ticked::Tickable); found != _tickables.end())
+        found->Asleep = asleep;
+}
+
+void TickableSleep::Set(ITickable& tickable, bool asleep) {
+    if (std::exchange(_asleep, asleep) != asleep && _container)
+        _container->SetAsleep(tickable, asleep);
 }

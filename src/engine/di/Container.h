@@ -152,6 +152,9 @@ public:
     void Tick();
     void AddTickable(ITickable& tickable);
     void RemoveTickable(ITickable& tickable);
+    /// One with nothing to do sleeps: it keeps its place in the list, but is neither ticked nor touched until it is
+    /// woken, and woken before this frame's turn it takes this frame's tick. One that the list lacks is let be.
+    void SetAsleep(ITickable& tickable, bool asleep);
 
     std::shared_ptr<void> Resolve(TypeId type, TypeId into, bool required);
     std::vector<std::shared_ptr<void>> ResolveAll(TypeId type, TypeId into);
@@ -178,7 +181,11 @@ private:
     std::vector<Binding*> _created;
     /// Keeps the role holders that are transient.
     std::vector<std::shared_ptr<void>> _roleHolders;
-    std::vector<ITickable*> _tickables;
+    struct Ticked {
+        ITickable* Tickable;
+        bool Asleep = false;
+    };
+    std::vector<Ticked> _tickables;
     std::vector<IDisposable*> _disposables;
     bool _initialized = false;
 };

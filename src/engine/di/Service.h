@@ -7,6 +7,20 @@
 #include <memory>
 #include <vector>
 
+/// Lets a tickable sleep in the container that made it while it has nothing to do, so that the frame does not touch
+/// it. Whatever gives it work wakes it first: woken before its turn in a frame, it takes that frame's tick.
+class TickableSleep {
+public:
+    void Sleep(ITickable& tickable) { Set(tickable, true); }
+    void Wake(ITickable& tickable) { Set(tickable, false); }
+
+private:
+    void Set(ITickable& tickable, bool asleep);
+
+    InjectOptional<Container> _container;
+    bool _asleep = false;
+};
+
 /// A base class lists the interfaces of all its services with `using ServiceInterfaces = Interfaces<IA, IB>;`.
 template <class... Ts>
 struct Interfaces {};

@@ -9,8 +9,10 @@
 REGISTER_SERVICE(TimedDequeueService);
 
 void TimedDequeueService::QueueCommand(std::string key, float afterSeconds, std::function<void()> command) {
-    if (command)
-        _commands.push_back({std::move(key), _clock->UtcNow().AddSeconds(afterSeconds), std::move(command)});
+    if (!command)
+        return;
+    _commands.push_back({std::move(key), _clock->UtcNow().AddSeconds(afterSeconds), std::move(command)});
+    _sleep.Wake(*this);
 }
 
 void TimedDequeueService::CancelCommand(std::string_view key) {
@@ -20,6 +22,7 @@ void TimedDequeueService::CancelCommand(std::string_view key) {
 
 void TimedDequeueService::StartTrackingCommand(std::string key, TimeReport command) {
     _trackedCommands.push_back({.Key = std::move(key), .Command = std::move(command)});
+    _sleep.Wake(*this);
 }
 
 void TimedDequeueService::StopTrackingCommand(std::string_view key) {
@@ -43,4 +46,6 @@ void TimedDequeueService::Tick() {
     }
     for (TimeTrackedCommand& tracked : _trackedCommands)
         tracked.TimePassed += Time::Delta();
+    if (_commands.empty() && _trackedCommands.empty())
+        _sleep.Sleep(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
+#include "engine/di/Service.h"
 #include "engine/system/DateTime.h"
 
 #include <functional>
@@ -40,4 +41,5 @@ private:
     Inject<IClock> _clock;
     std::vector<TimedCommand> _commands;
     std::vector<TimeTrackedCommand> _trackedCommands;
+    TickableSleep _sleep;
 };

@@ -49,8 +49,34 @@ struct Farm {
     Inject<int> Acres;
 };
 
+/// Sleeps after each tick.
+struct Owl : ITickable {
+    void Tick() override {
+        Log->push_back("owl ticks");
+        Rest.Sleep(*this);
+    }
+
+    Inject<Calls> Log;
+    TickableSleep Rest;
+};
+
+/// Wakes the owl on its turn when asked to.
+struct Fox : ITickable {
+    void Tick() override {
+        Log->push_back("fox ticks");
+        if (std::exchange(WakeTheOwl, false))
+            Neighbour->Rest.Wake(*Neighbour);
+    }
+
+    Inject<Calls> Log;
+    Inject<Owl> Neighbour;
+    bool WakeTheOwl = false;
+};
+
 REGISTER_SERVICE(Egg, INamed);
 REGISTER_SERVICE(Hen, INamed);
+REGISTER_SERVICE(Owl);
+REGISTER_SERVICE(Fox);
 
 class ContainerTest : public testing::Test {
 protected:
@@ -69,6 +95,35 @@ TEST_F(ContainerTest, CyclesResolveAndRolesRunInBindingOrder) {
     Project.Tick();
     EXPECT_EQ(Log, (Calls{"egg starts", "hen starts", "egg ticks", "hen ticks", "hen ticks"}));
     EXPECT_EQ(Project.Resolve<Egg>().Mother->Origin.Get(), &Project.Resolve<Egg>());
+}
+
+TEST_F(ContainerTest, ASleepingTickableIsPassedOverAndKeepsItsPlace) {
+    Project.Bind<Owl>();
+    Project.Bind<Fox>();
+    Project.Initialize();
+    Owl& owl = Project.Resolve<Owl>();
+    Fox& fox = Project.Resolve<Fox>();
+    Project.Tick();
+    Project.Tick();
+    EXPECT_EQ(Log, (Calls{"owl ticks", "fox ticks", "fox ticks"}));
+
+    // Woken between frames, it ticks in its place; woken after its turn, it waits for the next frame.
+    Log.clear();
+    owl.Rest.Wake(owl);
+    Project.Tick();
+    fox.WakeTheOwl = true;
+    Project.Tick();
+    Project.Tick();
+    EXPECT_EQ(Log, (Calls{"owl ticks", "fox ticks", "fox ticks", "owl ticks", "fox ticks"}));
+
+    // One that the container does not list is let be.
+    Owl stray;
+    stray.Rest.Sleep(stray);
+    Project.RemoveTickable(owl);
+    owl.Rest.Wake(owl);
+    Log.clear();
+    Project.Tick();
+    EXPECT_EQ(Log, (Calls{"fox ticks"}));
 }
 
 TEST_F(ContainerTest, AChildListsItsOwnFirstAndRestrictedBindingsAnswerOneClass) {
