@@ -176,7 +176,9 @@ void World::LookForAwake(HookList& list) {
 }
 
 void World::PutBackWoken(HookList& list) {
-    for (const Ref<Component>& woken : std::exchange(list.Woken, {})) {
+    // Swapped with a spare rather than moved out, so that both keep their room and waking allocates nothing.
+    list.Spare.swap(list.Woken);
+    for (const Ref<Component>& woken : list.Spare) {
         const Component* component = woken.Get();
         // Asleep again, or ended, it needs no place.
         if (!component || (component->_hooks & list.PassedOver))
@@ -193,6 +195,7 @@ void World::PutBackWoken(HookList& list) {
             break;
         }
     }
+    list.Spare.clear();
 }
 
 void World::DropIdleComponents() {

@@ -76,6 +76,8 @@ private:
         std::vector<uint32_t> Awake;
         /// Those woken since `Awake` was made, to be put back in their places in it (`Update`'s list only).
         std::vector<Ref<Component>> Woken;
+        /// The room of `Woken` while those in it are put back.
+        std::vector<Ref<Component>> Spare;
         uint64_t RestingSeen = 0;
         /// What of a component's flags passes it over: being asleep, in `Update`'s list.
         uint8_t PassedOver = 0;
