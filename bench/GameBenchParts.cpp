@@ -10,6 +10,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Engine.h"
+#include "engine/host/GameWindow.h"
 #include "engine/input/Input.h"
 #include "engine/render/GpuRenderer.h"
 #include "engine/scene/World.h"
@@ -77,11 +78,12 @@ std::filesystem::path SourceFolder() {
     return ProgramFolder().parent_path().parent_path();
 }
 
-void FrameRecorder::Aim(Texture* target, std::span<const PixelRect> parts) {
+void FrameRecorder::Aim(Texture* target, std::span<const PixelRect> parts, const Start& began) {
     _onScreen = !target;
     if (_onScreen) {
         Calls.clear();
         Parts.assign(parts.begin(), parts.end());
+        Began = began;
         // The passes before are kept to be filled again, with all their vectors, so that the recording itself
         // allocates nothing once the frames draw alike: a row that counts the frame's allocations counts the game's.
         // Last first, so that each pass and draw of the next frame gets the vectors of the same one in this, which
@@ -101,20 +103,33 @@ void FrameRecorder::Aim(Texture* target, std::span<const PixelRect> parts) {
         _sparePasses.pop_back();
         _coming.back().Target = target;
         _coming.back().Parts.assign(parts.begin(), parts.end());
+        _coming.back().Began = began;
     }
 }
 
 void FrameRecorder::Begin(Texture* target, Pixel background) {
     const PixelRect all = target ? PixelRect{0, 0, target->Width(), target->Height()} : Screen();
-    Aim(target, std::span(&all, 1));
+    Aim(target, std::span(&all, 1), {});
     if (_real)
         _real->Begin(target, background);
 }
 
 void FrameRecorder::BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) {
-    Aim(target, areas);
+    Aim(target, areas, {.How = Start::Filled});
     if (_real)
         _real->BeginPart(target, background, areas);
+}
+
+void FrameRecorder::BeginPartOver(Texture* target, Texture& picture, const PixelRect& placed, Pixel background,
+                                  std::span<const PixelRect> areas) {
+    Aim(target, areas, {.How = Start::Over, .Picture = &picture, .Placed = placed});
+    if (_real)
+        _real->BeginPartOver(target, picture, placed, background, areas);
+}
+
+void FrameRecorder::ReleaseUndrawn() {
+    if (_real)
+        _real->ReleaseUndrawn();
 }
 
 void FrameRecorder::Anticipate(const Material& material) {
@@ -172,19 +187,57 @@ struct BareCall {
     std::span<const Quad> Quads;
 };
 
-/// Clears each part and draws there the quads of the calls that reach into it, as a program that knows where it
-/// draws would pass them on.
-int DrawBareParts(SDL_Renderer* sdl, std::span<const BareCall> calls, std::span<const PixelRect> areas) {
+/// Begins a target or the screen as the game began it, cleared whole or its parts filled with black or from a
+/// picture, and draws in each part the quads of the calls that reach into it, as a program that knows where it
+/// draws would pass them on. `picture` is the bare loop's upload of the one that the parts began over.
+int DrawBareParts(SDL_Renderer* sdl, std::span<const BareCall> calls, std::span<const PixelRect> areas,
+                  const FrameRecorder::Start& began, SDL_Texture* picture) {
+    using enum FrameRecorder::Start::Kind;
     int draws = 0;
     static std::vector<int> indices;
     static std::vector<Quad> reaching;
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    if (began.How == Cleared) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_RenderClear(sdl);
+        ++draws;
+    }
+    const bool over = began.How == Over && picture;
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+    if (over) {
+        SDL_GetTextureBlendMode(picture, &blending);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    }
+    const auto ensureIndices = [](size_t quads) {
+        for (int first = static_cast<int>(indices.size()) / 6 * 4; first < static_cast<int>(quads) * 4; first += 4)
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    };
     for (const PixelRect& area : areas) {
         const SDL_Rect rect{area.X, area.Y, area.Width, area.Height};
         SDL_RenderSetClipRect(sdl, &rect);
-        SDL_RenderFillRect(sdl, &rect);
-        ++draws;
+        if (over) {
+            // The part of the picture that lies there, copied as it is.
+            constexpr Pixel White{255, 255, 255, 255};
+            const auto width = static_cast<float>(began.Picture->Width()),
+                       height = static_cast<float>(began.Picture->Height());
+            const auto left = static_cast<float>(area.X), top = static_cast<float>(area.Y);
+            const auto right = left + static_cast<float>(area.Width), bottom = top + static_cast<float>(area.Height);
+            const float u = static_cast<float>(area.X - began.Placed.X) / width,
+                        uEnd = static_cast<float>(area.X + area.Width - began.Placed.X) / width;
+            const float v = static_cast<float>(area.Y - began.Placed.Y) / height,
+                        vEnd = static_cast<float>(area.Y + area.Height - began.Placed.Y) / height;
+            const Quad part{Vertex{left, top, White, u, v},
+                            {right, top, White, uEnd, v},
+                            {right, bottom, White, uEnd, vEnd},
+                            {left, bottom, White, u, vEnd}};
+            ensureIndices(1);
+            SDL_RenderGeometry(sdl, picture, reinterpret_cast<const SDL_Vertex*>(part.data()), 4, indices.data(), 6);
+            ++draws;
+        } else if (began.How != Cleared) {
+            SDL_RenderFillRect(sdl, &rect);
+            ++draws;
+        }
         for (const BareCall& call : calls) {
             const PixelRect within = call.Clip.Intersection(area);
             if (within.IsEmpty())
@@ -199,9 +252,7 @@ int DrawBareParts(SDL_Renderer* sdl, std::span<const BareCall> calls, std::span<
             }
             if (reaching.empty())
                 continue;
-            for (int first = static_cast<int>(indices.size()) / 6 * 4; first < static_cast<int>(reaching.size()) * 4;
-                 first += 4)
-                indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+            ensureIndices(reaching.size());
             const SDL_Rect clip{within.X, within.Y, within.Width, within.Height};
             SDL_RenderSetClipRect(sdl, &clip);
             SDL_RenderGeometry(sdl, call.Source, reinterpret_cast<const SDL_Vertex*>(reaching.data()),
@@ -210,52 +261,76 @@ int DrawBareParts(SDL_Renderer* sdl, std::span<const BareCall> calls, std::span<
             ++draws;
         }
     }
+    if (over)
+        SDL_SetTextureBlendMode(picture, blending);
     SDL_RenderSetClipRect(sdl, nullptr);
     return draws;
 }
 
-/// The bare loop's own target of the size of one of the game's.
-SDL_Texture* BareTarget(SDL_Renderer* sdl, const Texture& like) {
-    static std::map<std::tuple<SDL_Renderer*, int, int>, SDL_Texture*> made;
-    SDL_Texture*& target = made[{sdl, like.Width(), like.Height()}];
-    if (!target) {
-        target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, like.Width(), like.Height());
-        if (target)
-            SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
-    }
-    return target;
-}
-
 } // namespace
 
-BareFrame TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded, bool inParts) {
-    static const CopyPart copy;
-    const auto source = [&](const Material& material) {
-        return material.Source ? uploader.Resolve(*material.Source, material.Variant) : nullptr;
-    };
+struct BenchWindow::Bare {
+    /// One of the bare loop's own targets for each of the game's, of its size.
+    std::map<std::tuple<const Texture*, int, int>, SDL_Texture*> Targets;
+    /// Asked for once the window's GL is up.
+    std::optional<CopyPart> Copy;
+
+    SDL_Texture* TargetLike(SDL_Renderer* sdl, const Texture& like) {
+        SDL_Texture*& target = Targets[{&like, like.Width(), like.Height()}];
+        if (!target) {
+            target =
+                SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, like.Width(), like.Height());
+            if (target)
+                SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+        }
+        return target;
+    }
+
+    ~Bare() {
+        for (const auto& [like, target] : Targets)
+            if (target)
+                SDL_DestroyTexture(target);
+    }
+};
+
+BareFrame BenchWindow::TimeBareFrame(const FrameRecorder& recorded, bool inParts) {
+    SDL_Renderer* sdl = Sdl();
+    GpuRenderer& uploader = *_gpu;
+    if (!_bare->Copy)
+        _bare->Copy.emplace();
+    const CopyPart& copy = *_bare->Copy;
     // The targets that the frame drew into first, each into one of the bare loop's own, then the screen.
     // What the frame shows of a target it drew into, the bare loop shows of its own, as a program that draws into a
     // target does: the driver then finishes that target before it draws what shows it.
     std::vector<std::pair<SDL_Texture*, std::vector<BareCall>>> passes;
-    const auto shown = [&](const Material& material) {
+    const auto shown = [&](Texture* texture, const TextureVariant& variant) -> SDL_Texture* {
         for (size_t at = 0; at < passes.size(); ++at)
-            if (material.Source == recorded.Passes[at].Target && passes[at].first)
+            if (texture == recorded.Passes[at].Target && passes[at].first)
                 return passes[at].first;
-        return source(material);
+        return texture ? uploader.Resolve(*texture, variant) : nullptr;
+    };
+    const auto pictureOf = [&](const FrameRecorder::Start& began) {
+        return began.How == FrameRecorder::Start::Over ? shown(began.Picture, {}) : nullptr;
     };
     for (const FrameRecorder::Pass& pass : recorded.Passes) {
         std::vector<BareCall> calls;
         for (const auto& [material, quads] : pass.Calls)
-            calls.push_back({shown(material), material.Clip, quads});
-        passes.emplace_back(BareTarget(sdl, *pass.Target), std::move(calls));
+            calls.push_back({shown(material.Source, material.Variant), material.Clip, quads});
+        passes.emplace_back(_bare->TargetLike(sdl, *pass.Target), std::move(calls));
     }
     std::vector<BareCall> calls;
     for (const auto& [material, quads] : recorded.Calls)
-        calls.push_back({shown(material), material.Clip, quads});
+        calls.push_back({shown(material.Source, material.Variant), material.Clip, quads});
     PixelRect screen;
     SDL_GetRendererOutputSize(sdl, &screen.Width, &screen.Height);
     const bool parts = inParts && copy && !recorded.Parts.empty();
     const std::vector<PixelRect> areas = parts ? recorded.Parts : std::vector<PixelRect>{screen};
+    // The whole window is cleared and drawn whole.
+    const FrameRecorder::Start screenBegan = parts ? recorded.Began : FrameRecorder::Start{};
+    std::vector<SDL_Texture*> pictures;
+    for (const FrameRecorder::Pass& pass : recorded.Passes)
+        pictures.push_back(pictureOf(pass.Began));
+    SDL_Texture* screenPicture = pictureOf(screenBegan);
 
     const auto start = SteadyClock::now();
     int draws = 0;
@@ -263,10 +338,11 @@ BareFrame TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRec
         if (!passes[at].first)
             continue;
         SDL_SetRenderTarget(sdl, passes[at].first);
-        draws += DrawBareParts(sdl, passes[at].second, recorded.Passes[at].Parts);
+        draws +=
+            DrawBareParts(sdl, passes[at].second, recorded.Passes[at].Parts, recorded.Passes[at].Began, pictures[at]);
     }
     SDL_SetRenderTarget(sdl, nullptr);
-    draws += DrawBareParts(sdl, calls, areas);
+    draws += DrawBareParts(sdl, calls, areas, screenBegan, screenPicture);
     if (parts) {
         SDL_RenderFlush(sdl);
         for (const PixelRect& area : areas)
@@ -278,7 +354,7 @@ BareFrame TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRec
     return {MillisecondsSince(start), draws};
 }
 
-BenchWindow::BenchWindow() {
+BenchWindow::BenchWindow() : _bare(std::make_unique<Bare>()) {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     _window = SDL_CreateWindow("Pairtile bench", 0, 0, 540, 960, 0);
     if (_window)
@@ -286,7 +362,8 @@ BenchWindow::BenchWindow() {
 }
 
 BenchWindow::~BenchWindow() {
-    // The renderer goes first, and takes its textures with it.
+    // The bare loop's targets go first, then the renderer, which takes its textures with it.
+    _bare.reset();
     _gpu.reset();
     if (_window)
         SDL_DestroyWindow(_window);
@@ -298,7 +375,7 @@ SDL_Renderer* BenchWindow::Sdl() const {
 }
 
 void BenchWindow::DrawAsTheWindowDoes(TimedGame& game) {
-    game.Rig().TheEngine().Get<Stage>().SkipUnchangedFrames(true);
+    GameWindow::Adopt(game.Rig().TheEngine());
 }
 
 std::optional<std::pair<double, double>> BenchWindow::PresentBesideBare(TimedGame& game, double gameMilliseconds,
@@ -310,7 +387,7 @@ std::optional<std::pair<double, double>> BenchWindow::PresentBesideBare(TimedGam
     _gpu->Present();
     const double frame = gameMilliseconds + MillisecondsSince(start);
     // The bare loop draws on the window's own buffer the same quads, and leaves it as the game drew it.
-    const BareFrame bare = TimeBareFrame(Sdl(), *_gpu, recorded, bareInParts);
+    const BareFrame bare = TimeBareFrame(recorded, bareInParts);
     _draws = {_gpu->DrawsPresented(), bare.Draws};
     return std::pair{frame, bare.Milliseconds};
 }

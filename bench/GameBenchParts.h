@@ -46,28 +46,41 @@ public:
     bool KeepsScreen() const override { return _real && _real->KeepsScreen(); }
     bool KeepsLastFrame() const override { return _real && _real->KeepsLastFrame(); }
     void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override;
+    void BeginPartOver(Texture* target, Texture& picture, const PixelRect& placed, Pixel background,
+                       std::span<const PixelRect> areas) override;
     void Anticipate(const Material& material) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;
     void Ready(const Material& material) override;
     Bitmap ReadPixels() override { return {}; }
     void Present() override {}
+    void ReleaseUndrawn() override;
+
+    /// How a target or the screen was begun: cleared whole, its parts filled with the background, or its parts filled
+    /// from a picture that lies at `Placed`.
+    struct Start {
+        enum Kind { Cleared, Filled, Over } How = Cleared;
+        Texture* Picture = nullptr;
+        PixelRect Placed;
+    };
 
     /// Those of the screen; whatever went to other targets is left out.
     std::vector<std::pair<Material, std::span<const Quad>>> Calls;
-    /// Where the last frame drew on the screen: its parts, or the whole screen.
+    /// Where the last frame drew on the screen: its parts, or the whole screen, and how it began there.
     std::vector<PixelRect> Parts;
+    Start Began;
 
-    /// What the last frame drew into a target before the screen (a camera's picture, a backdrop): where, and with
-    /// which quads, kept as they were.
+    /// What the last frame drew into a target before the screen (a camera's picture, a backdrop): where, how it
+    /// began there, and with which quads, kept as they were.
     struct Pass {
         Texture* Target = nullptr;
         std::vector<PixelRect> Parts;
+        Start Began;
         std::vector<std::pair<Material, std::vector<Quad>>> Calls;
     };
     std::vector<Pass> Passes;
 
 private:
-    void Aim(Texture* target, std::span<const PixelRect> parts);
+    void Aim(Texture* target, std::span<const PixelRect> parts, const Start& began);
 
     IRenderer* _real;
     bool _onScreen = true;
@@ -83,12 +96,6 @@ struct BareFrame {
     /// The draws, clears among them, that it handed to the driver.
     int Draws = 0;
 };
-
-/// Draws the recorder's last frame with SDL alone, and presents it: with `inParts`, only within the parts that the
-/// game drew, each cleared and drawn with the quads that reach into it and copied to the window, as the game does;
-/// else the whole window, cleared, drawn and presented. What the frame drew into its targets goes into targets of
-/// the bare loop's own, which its screen shows.
-BareFrame TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded, bool inParts);
 
 /// A window of the bench's screen with the game's own renderer, for the rows that are held against a bare SDL loop.
 class TimedGame;
@@ -115,9 +122,18 @@ public:
     std::pair<int, int> Draws() const { return _draws; }
 
 private:
+    /// Draws the recorder's last frame with SDL alone, and presents it: with `inParts`, only within the parts that
+    /// the game drew, each begun as the game began it and drawn with the quads that reach into it, and copied to the
+    /// window, as the game does; else the whole window, cleared, drawn and presented. What the frame drew into its
+    /// targets goes into targets of the bare loop's own, one for each of the game's, which its screen shows.
+    BareFrame TimeBareFrame(const FrameRecorder& recorded, bool inParts);
+
+    /// The bare loop's targets and its way to the window, which go before the renderer that they belong to.
+    struct Bare;
     std::pair<int, int> _draws;
     SDL_Window* _window = nullptr;
     std::shared_ptr<GpuRenderer> _gpu;
+    std::unique_ptr<Bare> _bare;
 };
 
 /// Runs frames until the condition holds; false if it still does not after a minute.

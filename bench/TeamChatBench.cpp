@@ -146,13 +146,15 @@ void ScrollTeamChatAgainstBareLoop(benchmark::State& state) {
         TimedGame game(recorder);
         const SceneObject& list = OpenBusyChat(game);
         ChatScroll scroll{*list.GetComponent<ChatEntryGroup>()};
-        std::vector<double> ours, bare;
+        std::vector<double> ours, bare, ourDraws, bareDraws;
         BenchWindow::DrawAsTheWindowDoes(game);
         FlickUpAndDown(game, list.WorldRect().Center(), -1, [&](double milliseconds) {
             scroll.Follow();
             if (const auto frames = window.PresentBesideBare(game, milliseconds, *recorder)) {
                 ours.push_back(frames->first);
                 bare.push_back(frames->second);
+                ourDraws.push_back(window.Draws().first);
+                bareDraws.push_back(window.Draws().second);
             }
         });
         const double ratio = Percentile(ours, 0.5) / Percentile(bare, 0.5);
@@ -161,6 +163,9 @@ void ScrollTeamChatAgainstBareLoop(benchmark::State& state) {
         state.counters["bare_ms"] = Percentile(bare, 0.5);
         state.counters["ratio"] = ratio;
         state.counters["drawn_frames"] = static_cast<double>(ours.size());
+        // What each handed to the driver, which noise does not move.
+        state.counters["game_draws"] = Percentile(ourDraws, 0.5);
+        state.counters["bare_draws"] = Percentile(bareDraws, 0.5);
         state.counters["p99_ratio"] = Percentile(ours, 0.99) / Percentile(bare, 0.99);
         state.SetLabel(Verdict(scroll.Scrolled() && ratio <= 1.5, "the chat scrolls within 1.5 times the bare loop"));
     }

@@ -141,9 +141,10 @@ void OpeningThisRoundsWindows(benchmark::State& state) {
         state.counters["windows"] = static_cast<double>(opened.size());
         state.counters["frames"] = frames;
         state.counters["longest_ms"] = longest.Milliseconds;
-        // A scenario that fails here has still been watched up to its failure; the ones that fail say why above.
-        state.SetLabel(Verdict(longest.Milliseconds < 16 && frames > 0,
-                               "under 16 ms of the game's own work while a window opens") +
+        // A scenario that fails here has been watched only up to its failure, and the windows after it not at all:
+        // the ones that fail say why above, and fail the row.
+        state.SetLabel(Verdict(longest.Milliseconds < 16 && frames > 0 && failed == 0,
+                               "under 16 ms of the game's own work while a window opens, in every scenario") +
                        Format(", slowest: {} in {}", longest.Window, longest.Scenario));
     }
 }

@@ -61,21 +61,20 @@ std::vector<uint8_t> Packed(const std::vector<uint32_t>& pixels) {
     return packed;
 }
 
-/// A small picture file, written and read back through SDL_image.
+/// A small picture file, a 16 by 16 square of one colour, as a player's picture comes: read through SDL_image, which
+/// writes nothing, as the game's start writes no picture.
 bool DecodePictureFile() {
-    SDL_Surface* drawn = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!drawn)
-        return false;
-    SDL_FillRect(drawn, nullptr, 0xff8040c0u);
-    std::vector<uint8_t> file(64 * 1024);
-    SDL_RWops* out = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
-    const bool written = IMG_SavePNG_RW(drawn, out, 0) == 0;
-    file.resize(written ? static_cast<size_t>(SDL_RWtell(out)) : 0);
-    SDL_RWclose(out);
-    SDL_FreeSurface(drawn);
-    SDL_Surface* read = file.empty() ? nullptr : IMG_Load_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1);
+    static constexpr uint8_t File[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+        0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x10, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0xf3, 0xff, 0x61, 0x00,
+        0x00, 0x00, 0x19, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0x38, 0xe0, 0xd0, 0xf0, 0x9f, 0x12, 0xcc,
+        0x30, 0x6a, 0xc0, 0xa8, 0x01, 0xa3, 0x06, 0x0c, 0x17, 0x03, 0x00, 0xc9, 0x8f, 0x7f, 0x1f, 0x01, 0xf8,
+        0xa0, 0xa9, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82,
+    };
+    SDL_Surface* read = IMG_Load_RW(SDL_RWFromConstMem(File, sizeof File), 1);
+    const bool decoded = read && read->w == 16 && read->h == 16;
     SDL_FreeSurface(read);
-    return read != nullptr;
+    return decoded;
 }
 
 std::vector<std::pair<int, int>> ReadSizes(const char* path) {
