@@ -188,81 +188,96 @@ struct BareCall {
 };
 
 /// Begins a target or the screen as the game began it, cleared whole or its parts filled with black or from a
-/// picture, and draws in each part the quads of the calls that reach into it, as a program that knows where it
-/// draws would pass them on. `picture` is the bare loop's upload of the one that the parts began over.
+/// picture, and draws the calls as the game's renderer does: each call in each part that it reaches into, with only
+/// the quads that reach there when the parts are not `all` of the target. `picture` is the bare loop's upload of the
+/// one that the parts began over; with `whole` the target is cleared first and the picture copied where it lies,
+/// under what is drawn.
 int DrawBareParts(SDL_Renderer* sdl, std::span<const BareCall> calls, std::span<const PixelRect> areas,
-                  const FrameRecorder::Start& began, SDL_Texture* picture) {
+                  const PixelRect& all, const FrameRecorder::Start& began, SDL_Texture* picture, bool whole = false) {
     using enum FrameRecorder::Start::Kind;
     int draws = 0;
     static std::vector<int> indices;
     static std::vector<Quad> reaching;
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    if (began.How == Cleared) {
-        SDL_RenderSetClipRect(sdl, nullptr);
-        SDL_RenderClear(sdl);
-        ++draws;
-    }
-    const bool over = began.How == Over && picture;
-    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
-    if (over) {
-        SDL_GetTextureBlendMode(picture, &blending);
-        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-    }
     const auto ensureIndices = [](size_t quads) {
         for (int first = static_cast<int>(indices.size()) / 6 * 4; first < static_cast<int>(quads) * 4; first += 4)
             indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     };
-    for (const PixelRect& area : areas) {
-        const SDL_Rect rect{area.X, area.Y, area.Width, area.Height};
-        SDL_RenderSetClipRect(sdl, &rect);
-        if (over) {
+    // The blending that the game draws its shapes with, which it left on the renderer that both share.
+    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(sdl, &blending);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    if (began.How == Cleared || whole) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_RenderClear(sdl);
+        ++draws;
+    }
+    if (began.How == Over && picture) {
+        SDL_BlendMode pictureBlending = SDL_BLENDMODE_NONE;
+        SDL_GetTextureBlendMode(picture, &pictureBlending);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+        const PixelRect placed{began.Placed.X, began.Placed.Y, began.Picture->Width(), began.Picture->Height()};
+        const auto width = static_cast<float>(placed.Width), height = static_cast<float>(placed.Height);
+        for (const PixelRect& area : areas) {
             // The part of the picture that lies there, copied as it is.
+            const PixelRect part = area.Intersection(placed);
+            if (part.IsEmpty())
+                continue;
+            const SDL_Rect rect{part.X, part.Y, part.Width, part.Height};
+            SDL_RenderSetClipRect(sdl, &rect);
             constexpr Pixel White{255, 255, 255, 255};
-            const auto width = static_cast<float>(began.Picture->Width()),
-                       height = static_cast<float>(began.Picture->Height());
-            const auto left = static_cast<float>(area.X), top = static_cast<float>(area.Y);
-            const auto right = left + static_cast<float>(area.Width), bottom = top + static_cast<float>(area.Height);
-            const float u = static_cast<float>(area.X - began.Placed.X) / width,
-                        uEnd = static_cast<float>(area.X + area.Width - began.Placed.X) / width;
-            const float v = static_cast<float>(area.Y - began.Placed.Y) / height,
-                        vEnd = static_cast<float>(area.Y + area.Height - began.Placed.Y) / height;
-            const Quad part{Vertex{left, top, White, u, v},
+            const auto left = static_cast<float>(part.X), top = static_cast<float>(part.Y);
+            const auto right = left + static_cast<float>(part.Width), bottom = top + static_cast<float>(part.Height);
+            const float u = static_cast<float>(part.X - placed.X) / width,
+                        uEnd = static_cast<float>(part.X + part.Width - placed.X) / width;
+            const float v = static_cast<float>(part.Y - placed.Y) / height,
+                        vEnd = static_cast<float>(part.Y + part.Height - placed.Y) / height;
+            const Quad quad{Vertex{left, top, White, u, v},
                             {right, top, White, uEnd, v},
                             {right, bottom, White, uEnd, vEnd},
                             {left, bottom, White, u, vEnd}};
             ensureIndices(1);
-            SDL_RenderGeometry(sdl, picture, reinterpret_cast<const SDL_Vertex*>(part.data()), 4, indices.data(), 6);
+            SDL_RenderGeometry(sdl, picture, reinterpret_cast<const SDL_Vertex*>(quad.data()), 4, indices.data(), 6);
             ++draws;
-        } else if (began.How != Cleared) {
+        }
+        SDL_SetTextureBlendMode(picture, pictureBlending);
+    } else if (began.How != Cleared && !whole) {
+        for (const PixelRect& area : areas) {
+            const SDL_Rect rect{area.X, area.Y, area.Width, area.Height};
+            SDL_RenderSetClipRect(sdl, &rect);
             SDL_RenderFillRect(sdl, &rect);
             ++draws;
         }
-        for (const BareCall& call : calls) {
+    }
+    SDL_SetRenderDrawBlendMode(sdl, blending);
+    const bool inParts = areas.size() != 1 || areas.front() != all;
+    for (const BareCall& call : calls) {
+        for (const PixelRect& area : areas) {
             const PixelRect within = call.Clip.Intersection(area);
             if (within.IsEmpty())
                 continue;
-            reaching.clear();
-            for (const Quad& quad : call.Quads) {
-                const auto [left, right] = std::minmax({quad[0].X, quad[1].X, quad[2].X, quad[3].X});
-                const auto [top, bottom] = std::minmax({quad[0].Y, quad[1].Y, quad[2].Y, quad[3].Y});
-                if (right > within.X && left < within.X + within.Width && bottom > within.Y &&
-                    top < within.Y + within.Height)
-                    reaching.push_back(quad);
+            std::span<const Quad> drawn = call.Quads;
+            if (inParts) {
+                reaching.clear();
+                for (const Quad& quad : call.Quads) {
+                    const auto [left, right] = std::minmax({quad[0].X, quad[1].X, quad[2].X, quad[3].X});
+                    const auto [top, bottom] = std::minmax({quad[0].Y, quad[1].Y, quad[2].Y, quad[3].Y});
+                    if (right > within.X && left < within.X + within.Width && bottom > within.Y &&
+                        top < within.Y + within.Height)
+                        reaching.push_back(quad);
+                }
+                drawn = reaching;
             }
-            if (reaching.empty())
+            if (drawn.empty())
                 continue;
-            ensureIndices(reaching.size());
+            ensureIndices(drawn.size());
             const SDL_Rect clip{within.X, within.Y, within.Width, within.Height};
             SDL_RenderSetClipRect(sdl, &clip);
-            SDL_RenderGeometry(sdl, call.Source, reinterpret_cast<const SDL_Vertex*>(reaching.data()),
-                               static_cast<int>(reaching.size()) * 4, indices.data(),
-                               static_cast<int>(reaching.size()) * 6);
+            SDL_RenderGeometry(sdl, call.Source, reinterpret_cast<const SDL_Vertex*>(drawn.data()),
+                               static_cast<int>(drawn.size()) * 4, indices.data(), static_cast<int>(drawn.size()) * 6);
             ++draws;
         }
     }
-    if (over)
-        SDL_SetTextureBlendMode(picture, blending);
     SDL_RenderSetClipRect(sdl, nullptr);
     return draws;
 }
@@ -325,8 +340,9 @@ BareFrame BenchWindow::TimeBareFrame(const FrameRecorder& recorded, bool inParts
     SDL_GetRendererOutputSize(sdl, &screen.Width, &screen.Height);
     const bool parts = inParts && copy && !recorded.Parts.empty();
     const std::vector<PixelRect> areas = parts ? recorded.Parts : std::vector<PixelRect>{screen};
-    // The whole window is cleared and drawn whole.
-    const FrameRecorder::Start screenBegan = parts ? recorded.Began : FrameRecorder::Start{};
+    // The whole window is cleared and drawn whole: over the picture of what lies beneath, where the game kept one.
+    const FrameRecorder::Start screenBegan =
+        parts || recorded.Began.How == FrameRecorder::Start::Over ? recorded.Began : FrameRecorder::Start{};
     std::vector<SDL_Texture*> pictures;
     for (const FrameRecorder::Pass& pass : recorded.Passes)
         pictures.push_back(pictureOf(pass.Began));
@@ -338,11 +354,12 @@ BareFrame BenchWindow::TimeBareFrame(const FrameRecorder& recorded, bool inParts
         if (!passes[at].first)
             continue;
         SDL_SetRenderTarget(sdl, passes[at].first);
-        draws +=
-            DrawBareParts(sdl, passes[at].second, recorded.Passes[at].Parts, recorded.Passes[at].Began, pictures[at]);
+        const Texture& target = *recorded.Passes[at].Target;
+        draws += DrawBareParts(sdl, passes[at].second, recorded.Passes[at].Parts,
+                               {0, 0, target.Width(), target.Height()}, recorded.Passes[at].Began, pictures[at]);
     }
     SDL_SetRenderTarget(sdl, nullptr);
-    draws += DrawBareParts(sdl, calls, areas, screenBegan, screenPicture);
+    draws += DrawBareParts(sdl, calls, areas, screen, screenBegan, screenPicture, !parts);
     if (parts) {
         SDL_RenderFlush(sdl);
         for (const PixelRect& area : areas)
@@ -386,7 +403,7 @@ std::optional<std::pair<double, double>> BenchWindow::PresentBesideBare(TimedGam
     const auto start = SteadyClock::now();
     _gpu->Present();
     const double frame = gameMilliseconds + MillisecondsSince(start);
-    // The bare loop draws on the window's own buffer the same quads, and leaves it as the game drew it.
+    // The bare loop draws the same quads on the window's own buffer, over what the game drew there.
     const BareFrame bare = TimeBareFrame(recorded, bareInParts);
     _draws = {_gpu->DrawsPresented(), bare.Draws};
     return std::pair{frame, bare.Milliseconds};

@@ -111,7 +111,8 @@ public:
     const std::shared_ptr<GpuRenderer>& Gpu() const { return _gpu; }
     SDL_Renderer* Sdl() const;
     /// Draws the game as its window does: a frame in which nothing changed is not drawn again, and one in which
-    /// something did only where it did.
+    /// something did only where it did; the ambient motions follow what is in sight, and the decorative loops step
+    /// at the window's rate.
     static void DrawAsTheWindowDoes(TimedGame& game);
     /// Presents the frame that the game drew, and draws and presents the same quads with SDL alone, where the game
     /// drew (`bareInParts`) or in the whole window: milliseconds of the game's frame, with `gameMilliseconds` of its
@@ -124,7 +125,8 @@ public:
 private:
     /// Draws the recorder's last frame with SDL alone, and presents it: with `inParts`, only within the parts that
     /// the game drew, each begun as the game began it and drawn with the quads that reach into it, and copied to the
-    /// window, as the game does; else the whole window, cleared, drawn and presented. What the frame drew into its
+    /// window, as the game does; else the whole window, cleared, drawn over the picture of what lies beneath where
+    /// the game kept one, and presented. What the frame drew into its
     /// targets goes into targets of the bare loop's own, one for each of the game's, which its screen shows.
     BareFrame TimeBareFrame(const FrameRecorder& recorded, bool inParts);
 
