@@ -8,7 +8,12 @@
 #include "treeoflife/TolService.h"
 #include "treeoflife/TolSocialService.h"
 #include "treeoflife/visiting/TolVisitingControllers.h"
+#include "treeoflife/visiting/TolVisitingWindows.h"
 #include "ui/windows/UiOrchestrator.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +111,33 @@ TEST_F(TolCarsTest, TheNeighboursListCountsRealSecondsAndVisitsATree) {
         << rows[0].TimerData.TimeLeft;
     EXPECT_EQ(rows[1].FriendData.GoodsNeed.size(), 2u);
     EXPECT_TRUE(rows[4].FriendsTitle);
+}
+
+TEST_F(TolCarsTest, EachNearbyNeighbourRowVisitsItsOwnTree) {
+    for (const std::string owner : {"s0m3Fak3", "s0m3Fak3222", "s0m3Fak3333"}) {
+        Get<UiOrchestrator>().Open<TolVisitFriendsController>();
+        ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::TolVisitFriends); }, 2));
+        Seconds(1);
+        // The rows as they stand on screen: the timer's row shows no neighbour.
+        std::vector<TolNeighborsItemView*> rows;
+        for (TolNeighborsItemView* row : Find("TolVisitFriends").GetComponentsInChildren<TolNeighborsItemView>())
+            if (row->Object().IsActiveInHierarchy())
+                rows.push_back(row);
+        const auto& trees = Get<TolSocialService>().RandomVictims;
+        const auto place = std::ranges::find(trees, owner, &TolVisitingData::UserId);
+        ASSERT_NE(place, trees.end());
+        const auto index = static_cast<size_t>(place - trees.begin());
+        ASSERT_GT(rows.size(), index);
+        Tap(rows[index]->Object().Children().back()->WorldRect().Center());
+        ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::EnemyTreeOfLife); }, 2)) << owner;
+        EXPECT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::TolVisitFriends); }, 2));
+        const auto& fields = Get<EnemyTreeOfLifeController>().Shown().ProgressData;
+        ASSERT_EQ(fields.size(), place->Resources.size());
+        for (size_t field = 0; field < fields.size(); ++field)
+            EXPECT_EQ(fields[field].Resource.Disabled, !place->Resources[field].Active) << owner << " " << field;
+        Get<UiOrchestrator>().Close<EnemyTreeOfLifeController>();
+        ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::EnemyTreeOfLife); }, 2));
+    }
 }
 
 TEST_F(TolCarsTest, AnotherVisitorKeepsThePlayersCarsOffATree) {

@@ -91,8 +91,10 @@ void TolVisitFriendsController::SetViewDatas() {
 void TolVisitFriendsController::OnVisitClicked(const TolNeighborsItemViewData& item) {
     const std::string userId = item.User ? item.User->UserId() : std::string();
     Logging::LogMethod("Pressed here... " + userId);
+    // The row's user record holds the id in its normal form, and the trees hold theirs as written.
     const auto find = [&](const std::vector<TolVisitingData>& trees) -> const TolVisitingData* {
-        const auto tree = std::ranges::find(trees, userId, &TolVisitingData::UserId);
+        const auto tree = std::ranges::find_if(
+            trees, [&](const TolVisitingData& each) { return UserData(each.UserId).UserId() == userId; });
         return tree == trees.end() ? nullptr : &*tree;
     };
     const TolVisitingData* tree = find(_tolSocialService->RandomVictims);

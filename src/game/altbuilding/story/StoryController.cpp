@@ -12,6 +12,7 @@
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/altbuilding/story/StoryCharacterVisuals.h"
 #include "game/altbuilding/story/StoryService.h"
+#include "net/profile/DataLoader.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/automation/AutomationActions.h"
 #include "ui/localization/Localization.h"
@@ -230,10 +231,15 @@ void StoryController::CloseView() {
     else
         _storyService->StoryEndedSignal(_scene ? _scene->Key : _dialog ? _dialog->Key : "", _storyState);
 
-    if (_afterStoryShownCallback || !_storyService->TryDequeueNext())
-        return Dismiss();
-    Reset();
-    Begin();
+    if (_afterStoryShownCallback || !_storyService->TryDequeueNext()) {
+        Dismiss();
+    } else {
+        Reset();
+        Begin();
+    }
+    // What the end of a story settles (a tutorial's step, a chapter's turn) is kept at once, so that a crash or a kill
+    // never tells it again.
+    _dataLoader->SaveLocal();
 }
 
 void StoryController::OnClose() {

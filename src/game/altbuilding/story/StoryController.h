@@ -7,6 +7,7 @@ class AltBuildingController;
 class AltRewardService;
 class AsyncProcessor;
 class ChapterService;
+class DataLoader;
 class InfoMsngrService;
 class InteractionMutex;
 class Library;
@@ -56,6 +57,7 @@ private:
     Inject<InteractionMutex> _mutex;
     Inject<AsyncProcessor> _async;
     Inject<Library> _library;
+    Inject<DataLoader> _dataLoader;
 
     StoryViewData _state{.ContinueButton = {EventContinueButton}, .SkipButton = {EventSkipButton}};
     DialogType _storyState = DialogType::Task;
