@@ -26,6 +26,18 @@ double SecondsSince(Clock::time_point start) {
 }
 
 class TwoPlayersTest : public testing::Test {
+public:
+    /// Asks again, a few times a second, until the answer is the one wanted; false if it is not within the time.
+    static bool Answers(ChildProcess& player, const std::string& command, const std::string& answer, double seconds) {
+        for (const auto start = Clock::now(); SecondsSince(start) < seconds;) {
+            player.WriteLine(command);
+            if (player.WaitFor(answer.substr(0, answer.rfind(' ') + 1), 5) == answer)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        return false;
+    }
+
 protected:
     void StartServer(const std::string& port = "0") {
         Server.emplace(std::vector<std::string>{ChildProcess::Programs() / "pairtile-server", "--database", Database,
@@ -113,6 +125,73 @@ TEST_F(TwoPlayersTest, ChatLinesAndPleasReachTheOtherGameAndCallsMadeWhileTheSer
     ann->WriteLine("windows");
     EXPECT_EQ(ann->WaitFor("windows", 5), windowsBefore);
     EXPECT_EQ(Count(ann->Output(), "sent false"), 0) << ann->Output();
+}
+
+/// The code as the game shows it to be shared: AB-CDE-FGHIJ.
+std::string Dashed(std::string code) {
+    if (code.size() > 5)
+        code.insert(5, "-");
+    if (code.size() > 2)
+        code.insert(2, "-");
+    return code;
+}
+
+/// Opens the friends window, as the menu does.
+void OpenFriends(ChildProcess& player) {
+    player.WriteLine("open MyFriends");
+    EXPECT_TRUE(TwoPlayersTest::Answers(player, "shows OpenSearch", "shows OpenSearch true", 10)) << player.Output();
+}
+
+/// Closes it, and waits until it has gone from the screen: one opened while it is on its way out stays shut.
+void CloseFriends(ChildProcess& player) {
+    player.WriteLine("close-popups");
+    EXPECT_TRUE(TwoPlayersTest::Answers(player, "shows OpenSearch", "shows OpenSearch false", 10)) << player.Output();
+}
+
+TEST_F(TwoPlayersTest, ARequestByCodeAndItsAcceptanceShowInTheOtherFriendsWindowOnceItsGameIsBackFromLongAway) {
+    StartServer();
+    auto [ann, annId] = StartPlayer("ann");
+    auto [bob, bobId] = StartPlayer("bob");
+    ASSERT_FALSE(annId.empty() || bobId.empty());
+    OpenFriends(*bob);
+    ASSERT_TRUE(Answers(*bob, "shows NoFriends", "shows NoFriends true", 10)) << bob->Output();
+
+    // Ann types Bob's code into her friends window's search.
+    OpenFriends(*ann);
+    for (const std::string& button : {"OpenSearch", "CodeInput"}) {
+        ann->WriteLine("tap " + button);
+        ASSERT_TRUE(Hears(*ann, "tapped " + button + " true", 5)) << ann->Output();
+    }
+    ann->WriteLine("type " + Dashed(bobId));
+    ASSERT_TRUE(Hears(*ann, "typed", 5)) << ann->Output();
+    ann->WriteLine("tap Find");
+    ASSERT_TRUE(Hears(*ann, "tapped Find true", 5)) << ann->Output();
+    ASSERT_TRUE(Answers(*ann, "shows FoundPlayer", "shows FoundPlayer true", 10)) << ann->Output();
+    ann->WriteLine("tap CloseSearch");
+    ASSERT_TRUE(Hears(*ann, "tapped CloseSearch true", 5)) << ann->Output();
+    ASSERT_TRUE(Answers(*ann, "shows Outgoing", "shows Outgoing true", 10)) << ann->Output();
+
+    // Bob's window learns of it when his game comes back from five minutes away, closed and opened again.
+    CloseFriends(*bob);
+    bob->WriteLine("away 300");
+    ASSERT_TRUE(Hears(*bob, "back", 10) && Hears(*bob, "synced", 20)) << bob->Output();
+    OpenFriends(*bob);
+    ASSERT_TRUE(Answers(*bob, "shows Accept", "shows Accept true", 10)) << bob->Output();
+    bob->WriteLine("tap Accept");
+    ASSERT_TRUE(Hears(*bob, "tapped Accept true", 5)) << bob->Output();
+    EXPECT_TRUE(Answers(*bob, "sees Friends now", "sees true", 10)) << bob->Output();
+
+    // Ann's window, open all the while, says so once her game is back from as long away; opened again, it lists Bob
+    // among her friends.
+    ann->WriteLine("away 300");
+    ASSERT_TRUE(Hears(*ann, "back", 10) && Hears(*ann, "synced", 20)) << ann->Output();
+    EXPECT_TRUE(Answers(*ann, "sees Friends now", "sees true", 10)) << ann->Output();
+    CloseFriends(*ann);
+    OpenFriends(*ann);
+    EXPECT_TRUE(Answers(*ann, "shows RemoveFriend", "shows RemoveFriend true", 10)) << ann->Output();
+    EXPECT_TRUE(Answers(*ann, "shows Outgoing", "shows Outgoing false", 5)) << ann->Output();
+    EXPECT_EQ(Count(ann->Output(), "log error") + Count(bob->Output(), "log error"), 0)
+        << ann->Output() << bob->Output();
 }
 
 int64_t GiftsBetween(const std::string& database, const std::string& from, const std::string& to) {

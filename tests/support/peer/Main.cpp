@@ -45,7 +45,7 @@
 //     open KIND [N]    opens a window of that UiBlueprintType, with a number for its parameter, and says "opened KIND"
 //     section INDEX    moves to the main screen's section, and says "section INDEX"
 //     next-spin A B C  the slot machine's next spin stops on these symbols, such as Attack, and says "next-spin OK"
-//     tap PATH         presses and releases the pointer on the middle of the first shown object of an open window
+//     tap PATH         presses and releases the pointer on the middle of the nearest shown object of an open window
 //                      that the path finds, and says "tapped PATH true", or "tapped PATH false" if none shows, or
 //                      "tapped PATH covered BY" without a touch if BY in front would take it; a PATH in quotes
 //                      is a label's whole text
@@ -56,6 +56,9 @@
 //     skip-tutorial    moves the player past the first levels and the tutorial, as a scenario's `start` does, saves,
 //                      and says "skipped"; the next start plays on from there
 //     save             saves the profile now
+//     type TEXT        types into the field that has the keyboard, and says "typed"
+//     away SECONDS     minimises the game and brings it back as if so long had passed on the device's clock, and
+//                      says "back"; the sync that the return asks for follows as it would
 //     login NAME       logs out of the network, if logged in, and logs in to the account of that first name or id
 //                      through the login's sheet ("new" makes one); says "logged-in FBID", or "login-failed NAME" if
 //                      the sheet does not offer it. The game then looks for the account's player, as after any login.
@@ -94,6 +97,7 @@
 #include "engine/input/InputRouter.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/World.h"
+#include "engine/system/SystemClock.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Stage.h"
 #include "engine/widgets/Button.h"
@@ -168,9 +172,23 @@ std::vector<std::string> NewLines() {
     return lines;
 }
 
+/// The real clock, which a time away moves on without the wait.
+class AwayClock final : public IClock {
+public:
+    DateTime UtcNow() const override { return _real.UtcNow() + _skipped; }
+    TimeSpan UtcOffset(DateTime moment) const override { return _real.UtcOffset(moment); }
+    TimeSpan Monotonic() const override { return _real.Monotonic() + _skipped; }
+
+    void Skip(TimeSpan span) { _skipped += span; }
+
+private:
+    SystemClock _real;
+    TimeSpan _skipped;
+};
+
 class Peer : public Owner {
 public:
-    explicit Peer(Engine& engine) : _engine(engine) {}
+    Peer(Engine& engine, AwayClock& clock) : _engine(engine), _clock(clock) {}
 
     /// After each frame. False once the game is to end.
     bool Step() {
@@ -458,6 +476,14 @@ private:
             Say("skipped");
         } else if (command == "save") {
             scene.Resolve<DataLoader>().Save(false);
+        } else if (command == "type") {
+            _engine.Get<Input>().Type(argument);
+            Say("typed");
+        } else if (command == "away") {
+            _engine.SetFocus(false);
+            _clock.Skip(TimeSpan::FromSeconds(ParseDouble(argument).value_or(0)));
+            _engine.SetFocus(true);
+            Say("back");
         } else if (command == "login") {
             auto& provider = scene.Resolve<FacebookDataProvider>();
             if (scene.Resolve<LoopbackFacebookLogin>().IsLoggedIn())
@@ -479,12 +505,29 @@ private:
 
     /// The first object of an open window, the topmost window first, that the path finds and that is shown.
     /// A path in quotes is the whole text of a label.
+    /// The nearest shown descendant of that name: a list's rows repeat their parts, and the first row may hide them.
+    static const SceneObject* FirstShown(const SceneObject& root, std::string_view name) {
+        std::vector<const SceneObject*> nearestFirst{&root};
+        for (size_t i = 0; i < nearestFirst.size(); ++i) {
+            for (const SceneObject* child : nearestFirst[i]->Children()) {
+                if (!child->IsActiveInHierarchy())
+                    continue;
+                if (child->Name() == name)
+                    return child;
+                nearestFirst.push_back(child);
+            }
+        }
+        return nullptr;
+    }
+
     static const SceneObject* Shown(Container& scene, const std::string& path) {
         const bool text = path.size() > 1 && path.starts_with('"') && path.ends_with('"');
         const SceneObject* found = nullptr;
         for (const auto& controller : scene.ResolveAll<IWiredController>()) {
             const SceneObject* window = controller->IsOpen() ? controller->TryGetTransform() : nullptr;
-            const SceneObject* object = window && !text ? window->FindDeep(path) : nullptr;
+            const SceneObject* object = !window || text                       ? nullptr
+                                        : path.find('/') == std::string::npos ? FirstShown(*window, path)
+                                                                              : window->FindDeep(path);
             if (window && text)
                 for (const Label* label : window->GetComponentsInChildren<Label>())
                     if (label->Text() == path.substr(1, path.size() - 2) && label->Object().IsActiveInHierarchy())
@@ -656,6 +699,7 @@ private:
     }
 
     Engine& _engine;
+    AwayClock& _clock;
     bool _heard = false;
     bool _ready = false;
     bool _claimOpen = false;
@@ -694,7 +738,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        Engine engine({.DataFolder = folder, .KeyFolder = folder + "/../keys"});
+        const auto clock = std::make_shared<AwayClock>();
+        Engine engine({.DataFolder = folder, .KeyFolder = folder + "/../keys", .Clock = clock});
         GameOptions options{.ServerUrl = server};
         options.Overrides = [timedEvents, chosen](Container& project) {
             if (timedEvents)
@@ -703,7 +748,7 @@ int main(int argc, char** argv) {
                 project.BindInstance(std::make_shared<MainMechanicSettings>(*chosen));
         };
         engine.Start(std::make_unique<Game>(std::move(options)));
-        Peer peer(engine);
+        Peer peer(engine, *clock);
         constexpr auto FrameLength = std::chrono::microseconds(1'000'000 / 60);
         for (auto next = std::chrono::steady_clock::now(); peer.Step(); next += FrameLength) {
             engine.Step(1.0f / 60);
