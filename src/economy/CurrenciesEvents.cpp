@@ -43,10 +43,19 @@ void CurrenciesEvents::AddSpinCoinPrize(int64_t amount, int largeCoinSymbols) {
     _currencyTweens->FreezeCoins(false);
 }
 
+void CurrenciesEvents::DepositCardCoinPrize(int64_t amount) {
+    if (amount == 0)
+        return;
+    _currencyTweens->FreezeCoins(true);
+    _playerCurrencyService->TryDeposit(CurrencyType::Coins, amount, CurrencyOperationContext::SpinReward());
+    _signals->Fire(IncrementAchievementSignal{AchievementType::Coins, amount});
+    Log::Info("Coins----- {}", amount);
+}
+
 void CurrenciesEvents::AddCardCoinPrize(int64_t amount, Vec2 from) {
     if (amount == 0)
         return;
-    DepositSpinCoins(amount);
+    _currencyTweens->FreezeCoins(false);
     _signals->Fire(StartCoinAnimationSignal{.Position = from, .UseWorldPosition = true});
     _screens->EndSpinAnimation();
 }

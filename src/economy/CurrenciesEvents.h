@@ -30,6 +30,9 @@ public:
 
     SpinResultType LastSpinResultType() const { return _lastSpinResultType; }
     void AddSpinCoinPrize(int64_t amount, int largeCoinSymbols);
+    /// The card dealer's coins are paid as the deal is charged, so that no save or crash between the two parts them;
+    /// the shown coins hold still until the card has turned, when `AddCardCoinPrize` flies them from it.
+    void DepositCardCoinPrize(int64_t amount);
     void AddCardCoinPrize(int64_t amount, Vec2 from);
     /// These two record the prize, and deposit nothing.
     void ScheduleSpinEnergyPrize(int amount);

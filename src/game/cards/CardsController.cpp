@@ -230,6 +230,9 @@ bool CardsController::Spin(int cardIndex) {
             blacklist = blacklist || CardGenerationService::IsBlacklisted(card.ReelItem.Type);
         }
     }
+    // The coins on the card are the deal's, paid with its charge in the same frame: a crash before the card has
+    // turned loses neither or both.
+    _currenciesEvents->DepositCardCoinPrize(_currentReward.CoinAmount.Total);
     _state.CardDealer.Speedup = speed;
     _state.CardDealer.Status = CardDealerStatus::ShowingPrize;
     return true;

@@ -118,10 +118,15 @@ void CardDealView::OnSettingState(const ViewData& oldState, const ViewData& newS
     if (oldState.Status == newState.Status && _shown)
         return;
     _shown = true;
+    // While the table rests under a window its animator holds still, but the reports still come on time, so a sweep
+    // and the deal after it may both be waiting when it wakes. Only the latest counts: played in the machine's order,
+    // the deal went first and the sweep took the new cards away.
     if (newState.Status == CardDealerStatus::Dealing) {
+        _animator->ResetTrigger("Remove");
         _animator->SetTrigger("Draw");
         _reporting = ReportAfter(DealSeconds / Speed(newState.Speedup), CardDealerStatus::Idle);
     } else if (newState.Status == CardDealerStatus::Removing) {
+        _animator->ResetTrigger("Draw");
         _animator->SetTrigger("Remove");
         _reporting = ReportAfter(RemoveSeconds / Speed(newState.Speedup), CardDealerStatus::DoneRemoving);
     }

@@ -28,9 +28,16 @@ void DebugController::SubscribeCurrencyPage() {
     });
     On("TICKETS_CHANGED", &DebugController::SetTickets);
     On("GEMS_CHANGED", &DebugController::SetGems);
-    On<std::string>("ENERGY_CHANGED", [wallet](const std::string& text) {
-        if (const std::optional<int> value = DebugEntryInteger(text))
-            wallet()->Energy = *value;
+    // The lives shown in the header and on the main screen follow the wallet only as a load or a payment tells them,
+    // so a change here is told as a load is.
+    On<std::string>("ENERGY_CHANGED", [this, wallet](const std::string& text) {
+        const std::optional<int> value = DebugEntryInteger(text);
+        if (!value)
+            return;
+        const bool changed = wallet()->Energy != *value;
+        wallet()->Energy = *value;
+        if (changed)
+            _signal->Fire(LoadCompletedSignal{LoadingType::Cache});
     });
     On<std::string>("GOLDEN_PIECE_CHANGED", [wallet](const std::string& text) {
         if (const std::optional<int> value = DebugEntryInteger(text))

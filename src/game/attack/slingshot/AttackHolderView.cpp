@@ -225,11 +225,11 @@ void AttackHolderView::AttackTarget(Vec3 start, Vec3 end) {
 
 Async<> AttackHolderView::Fly(CancellationToken token, StringHash slot) {
     co_await Delay(LaunchDelay, token);
-    if (token.IsCanceled())
+    if (token.IsCanceled() || ScreenClosing())
         co_return;
     Dispatch(EventLaunched, {});
     co_await Delay(std::max(_flyAnimationLength - LaunchDelay, 0.f), token);
-    if (token.IsCanceled())
+    if (token.IsCanceled() || ScreenClosing())
         co_return;
     Dispatch(EventLanded, slot);
     _launcher->Object().SetActive(false);
@@ -242,6 +242,14 @@ void AttackHolderView::Reset() {
         _aimLine->Object().SetActive(_isDragging);
         _targetedEffect->SetActive(true);
     }
+}
+
+bool AttackHolderView::ScreenClosing() const {
+    // The screen keeps its object active once closed, so its closing is asked of the window itself.
+    for (const SceneObject* object = &Object(); object; object = object->Parent())
+        if (const auto* window = object->GetComponent<AWiredWindow>())
+            return !window->IsActive() || window->IsClosing();
+    return false;
 }
 
 void AttackHolderView::Dispatch(const char* subtype, std::any data) const {

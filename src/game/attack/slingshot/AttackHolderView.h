@@ -76,6 +76,8 @@ private:
     void StopFlight();
     void AttackTarget(Vec3 start, Vec3 end);
     Async<> Fly(CancellationToken token, StringHash slot);
+    /// Its screen is closing, or closed: the ball in the air has nobody left to tell.
+    bool ScreenClosing() const;
     void Dispatch(const char* subtype, std::any data) const;
     void ShowAim(bool shown) const;
     void MovePouch(Vec2 pull) const;

@@ -273,6 +273,25 @@ TEST_F(AttackScreenTest, AFlightThatOutlivesItsScreenNeverLands) {
     EXPECT_TRUE(Device().Server().Requests("PUT", "/api/attack").empty());
 }
 
+/// A screen that closes a moment after the shot, before the ball has left the sling, hears of the ball no more: not
+/// its launch, nor its landing in the shield's net.
+TEST_F(AttackScreenTest, AScreenClosedBeforeTheBallLeavesHearsNothingOfIt) {
+    Get<Library>().Get<Victim>()->Attack->Small->Shielded = true;
+    for (const float closeAfter : {0.0f, 0.1f}) {
+        SCOPED_TRACE(closeAfter);
+        OpenAttack(false);
+        Tap(FirstTarget());
+        ASSERT_TRUE(Sling().Launched());
+        Seconds(closeAfter);
+        Get<UiOrchestrator>().Close<AltAttackController>();
+        Seconds(Sling().FlyLength() + 1);
+        EXPECT_FALSE(IsOpen(UiBlueprintType::AlAttackWindow));
+        EXPECT_TRUE(Events("attack-launched-ball").empty());
+        EXPECT_TRUE(Events("attack-bomb-landed").empty());
+        EXPECT_TRUE(Events("attack").empty());
+    }
+}
+
 } // namespace
 
 namespace {
