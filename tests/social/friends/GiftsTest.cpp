@@ -99,7 +99,7 @@ TEST_F(GiftsTest, ThePanelStandsStillBetweenTabs) {
     for (const bool shortHint : {true, false}) {
         for (const bool counting : {true, false}) {
             hint.SetText(shortHint ? "Share up to 5 puzzle pieces a day"
-                                   : "Send 1 gift a day to each of 5 friends. Gifts renew every 24 hours");
+                                   : "Send 1 gift a day to each of 5 friends. Gifts renew at midnight UTC");
             countdown.SetActive(counting);
             Frames(2);
             EXPECT_EQ(Find("Tabs").WorldRect(), first) << "short hint " << shortHint << ", countdown " << counting;

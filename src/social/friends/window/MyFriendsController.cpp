@@ -227,9 +227,14 @@ bool MyFriendsController::StepBack() {
             _search->CloseSearch();
         return true;
     }
-    if (_state.FriendRemoveConfirmData->Disabled)
+    if (!_state.FriendRemoveConfirmData->Disabled) {
+        HideConfirmation();
+        return true;
+    }
+    // Opened in the menu's place, the list goes back to the menu, as its close button does.
+    if (_ignoreMenu)
         return false;
-    HideConfirmation();
+    CloseWindow();
     return true;
 }
 
