@@ -270,6 +270,23 @@ TEST_F(BoardSectionTest, AnOlderCopyOfTheProgressFromTheServerLaysTheBoardOutAga
     EXPECT_EQ(service.Cache()->TotalRolls, 1);
 }
 
+/// A save whose board lies past the group's last, as a cheat could leave it, plays on the last board after a start.
+TEST_F(BoardSectionTest, ASavedBoardPastTheLastIsReadAsTheLast) {
+    const int last = static_cast<int>(Get<BoardGameEventService>().GetAllLevelProgressData().size());
+    ASSERT_GT(last, 0);
+    Get<ProfileDataService>().GetProfileData()->BoardGameEventData->Level = last + 2;
+    Restart();
+    ASSERT_TRUE(GoTo(SectionIndex::MainMechanic));
+    ClosePopups();
+    BoardGameEventService& service = Get<BoardGameEventService>();
+    EXPECT_EQ(service.Cache()->Level, last);
+    EXPECT_GT(service.GetLevelMaxOrderCount(), 0);
+    Get<BoardGameController>().RollDice(true);
+    EXPECT_EQ(service.CurrentBoardState(), BoardGameState::RollingDice);
+    ASSERT_TRUE(RunUntil([&] { return service.CurrentBoardState() == BoardGameState::None; }, 20));
+    EXPECT_EQ(service.Cache()->TotalRolls, 1);
+}
+
 TEST_F(BoardSectionTest, TheRaidVictimShowsInTheFrameOfAPlayer) {
     ASSERT_TRUE(GoTo(SectionIndex::MainMechanic));
     Seconds(1);
