@@ -53,6 +53,15 @@ void BoardGameEventService::SetLocation(int locationId) {
     _signal->Fire(BoardLevelSwitching{locationId});
 }
 
+void BoardGameEventService::KeepLocationOnTheBoards() {
+    const BoardGameEventCache* cache = Cache();
+    const int last = static_cast<int>(_levelProgressConfig.size());
+    if (!_boardGameSection || !cache || last == 0 || cache->Level <= last)
+        return;
+    Log::Warning("The saved board {} lies past the last, {}, which is played instead", cache->Level, last);
+    SetLocation(last);
+}
+
 std::vector<PlayerCurrency> BoardGameEventService::GetChapterRewards(int level) const {
     std::vector<PlayerCurrency> rewards;
     if (const auto config = _library->Get<DynamicConfig>())

@@ -69,7 +69,10 @@ void BoardGameEventService::Initialize() {
     _signal->Subscribe<ApplicationPausingSignal>(this, &BoardGameEventService::ApplicationPausing);
     _signal->Subscribe<EventChangedSignal>(this, &BoardGameEventService::OnEventChanged);
     _signal->Subscribe<ChapterCompletedSignal>(this, &BoardGameEventService::OnChapterCompleted);
-    _signal->Subscribe<InitializeFullSignal>(this, [this] { OnProgressReplaced(); });
+    _signal->Subscribe<InitializeFullSignal>(this, [this] {
+        KeepLocationOnTheBoards();
+        OnProgressReplaced();
+    });
     if (!_boardGameSection)
         return;
     _signal->Subscribe<OffenseTypeChangedSignal>(this, &BoardGameEventService::OnOffenseTypeChanged);
@@ -77,7 +80,10 @@ void BoardGameEventService::Initialize() {
     _signal->Subscribe<SpinAnimationAttackSplashDone>(this, [this] { AfterAttackSplashDone(); });
     _signal->Subscribe<EventProgressedSignal>(this, &BoardGameEventService::OnEventProgressed);
     _signal->Subscribe<SpinBetChanged>(this, &BoardGameEventService::OnSpinBetChanged);
-    _signal->Subscribe<MainSceneReadySignal>(this, [this](const MainSceneReadySignal&) { OpenSection(); });
+    _signal->Subscribe<MainSceneReadySignal>(this, [this](const MainSceneReadySignal&) {
+        KeepLocationOnTheBoards();
+        OpenSection();
+    });
 }
 
 /// Where the board game is the main mechanic, its board stands in the main mechanic's section from the start.

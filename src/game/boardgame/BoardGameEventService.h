@@ -191,6 +191,8 @@ public:
     bool HasMoreRollsThanPossible(int board) const;
     bool CheckIfAllBoardsCompleted() const;
     void SetLocation(int locationId);
+    /// In the group the last board is never left, so a saved board past it is played as the last.
+    void KeepLocationOnTheBoards();
     std::vector<PlayerCurrency> GetChapterRewards(int level) const;
     bool TryDepositPlayerReward(int level);
     std::vector<BoardProgressData> GetAllLevelProgressData() const;

@@ -58,7 +58,9 @@ void DebugController::SubscribeProgressPage() {
             _boardGame->FakeRoll = *roll;
     });
     On<DebugInputButtonViewData>("SET_BG_LOCATION", [this](const DebugInputButtonViewData& data) {
-        if (const std::optional<int> location = DebugEntryInteger(data.Count); location && *location > 0)
+        // Only a board that exists: past the last there are no orders and no rolls to play.
+        if (const std::optional<int> location = DebugEntryInteger(data.Count);
+            location && _boardGame->GetLevelProgressConfig(*location))
             _boardGame->SetLocation(*location);
     });
     On<DebugToggleNInputViewData>("SET_NEXT_SPIN", [this](const DebugToggleNInputViewData& data) {

@@ -3,6 +3,7 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/currency/Currencies.h"
+#include "data/profile/BoardGameEventCache.h"
 #include "data/profile/BuildingEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "data/profile/PairtileCache.h"
@@ -488,6 +489,18 @@ TEST_F(DebugProgressPageTest, TheCheatsChangeWhatTheyNameAndIgnoreWhatIsOutOfRan
     EXPECT_EQ(Get<Library>().Get<PairtileCache>()->Level, level);
     Field("Level", "40");
     EXPECT_EQ(Get<Library>().Get<PairtileCache>()->Level, 40);
+
+    // The board's location takes only a board that exists.
+    const int boards = static_cast<int>(board.GetAllLevelProgressData().size());
+    ASSERT_GT(boards, 1);
+    Field("BoardSquare", "2");
+    EXPECT_EQ(board.Cache()->Level, 2);
+    for (const int past : {boards + 1, boards + 2}) {
+        Field("BoardSquare", std::to_string(past));
+        EXPECT_EQ(board.Cache()->Level, 2) << past;
+    }
+    Field("BoardSquare", std::to_string(boards));
+    EXPECT_EQ(board.Cache()->Level, boards);
 
     // Unlimited lives for half an hour, with the switch off.
     Field("Shield", "30");

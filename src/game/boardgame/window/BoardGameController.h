@@ -221,6 +221,8 @@ private:
     int _rollsRefillInterval = 0;
     int _rollsRefillAmount = 0;
     bool _freezeRolls = false;
+    // An order item plays its animation, and the roll waits for its report.
+    bool _orderItemAnimating = false;
     int _currentRoll = 0;
     // Whether the roll under way has moved the token, which a closed window does not hear the dice ask for.
     bool _rollMoved = true;

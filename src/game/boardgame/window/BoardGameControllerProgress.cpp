@@ -90,6 +90,10 @@ void BoardGameController::OnCollectCardPressed() {
 void BoardGameController::UpdateLevelProgressView() {
     if (SectionOutOfView())
         return;
+    // Items built again drop the animation whose report would end the order's phase, so the phase ends here: the
+    // order is counted as its animation would have left it.
+    if (_orderItemAnimating && _service->CurrentBoardState() == BoardGameState::OrderAnimation)
+        return OnProgressOrderAnimationDone(true);
     BoardProgressPanelViewData& panel = *_state.LevelProgressData;
     panel.Items.clear();
     for (const BoardProgressItem& order : _service->GetCurrentProgressItems(4))
@@ -131,12 +135,14 @@ void BoardGameController::StartProgressOrderAnimation(const BoardGameProgressIte
         match->AnimType = ProgressItemAnim::Add;
         match->OnlyOne = true;
     }
+    _orderItemAnimating = true;
     _state.LevelProgressData->Dirtied.Invoke();
 }
 
 void BoardGameController::OnProgressOrderAnimationDone(bool allDone) {
     if (!allDone || _service->CurrentBoardState() != BoardGameState::OrderAnimation)
         return;
+    _orderItemAnimating = false;
     _service->UpdateBoardItems();
     SetRollPointer();
     UpdateLevelProgressView();

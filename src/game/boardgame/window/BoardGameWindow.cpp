@@ -268,6 +268,9 @@ void BoardGameWindow::SetState(const ViewData& state) {
     _altFooter->SetState(state.AltFooter);
     _victimView->SetState(state.VictimData);
     _boardCanvas->SetSortingOrder(state.BoardGameGroup ? SortingOrder::Badges : SortingOrder::PopupBackground);
+    // The board's controls share the badges' place in the section; the card it pays stands just above them.
+    _cardCanvas->SetOverrideSorting(state.BoardGameGroup);
+    _cardCanvas->SetSortingOrder(SortingOrder::Badges + 1);
     if (!state.BoardGameGroup)
         return;
     _altRollPointer->SetState(state.RollPointerData);

@@ -261,6 +261,7 @@ private:
     /// In the board's section the window sorts with the side panel's badges; opened from the playroom, it covers the
     /// main screen up to the dimmer.
     Child<Canvas> _boardCanvas{"Content"};
+    Child<Canvas> _cardCanvas{"Card"};
 
     // The event panels are made only once an event shows progress, which the shipped game never does.
     Child<SceneObject> _simpleEventSlot{"SimpleEventSlot"};

@@ -12,9 +12,12 @@
 #include "engine/json/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Stage.h"
 #include "events/core/EventSwitch.h"
 #include "game/boardgame/BoardGameEventService.h"
+#include "game/boardgame/BoardGameRecords.h"
 #include "game/boardgame/popups/BoardGamePopups.h"
 #include "game/boardgame/scene/BoardSceneController.h"
 #include "game/boardgame/window/BoardGameController.h"
@@ -268,6 +271,46 @@ TEST_F(BoardSectionTest, AnOlderCopyOfTheProgressFromTheServerLaysTheBoardOutAga
     ASSERT_TRUE(RunUntil([&] { return service.CurrentBoardState() == BoardGameState::None; }, 20));
     EXPECT_EQ(service.Cache()->PlayerCurrentIndex, landing);
     EXPECT_EQ(service.Cache()->TotalRolls, 1);
+}
+
+/// A save whose board lies past the group's last, as a cheat could leave it, plays on the last board after a start.
+TEST_F(BoardSectionTest, ASavedBoardPastTheLastIsReadAsTheLast) {
+    const int last = static_cast<int>(Get<BoardGameEventService>().GetAllLevelProgressData().size());
+    ASSERT_GT(last, 0);
+    Get<ProfileDataService>().GetProfileData()->BoardGameEventData->Level = last + 2;
+    Restart();
+    ASSERT_TRUE(GoTo(SectionIndex::MainMechanic));
+    ClosePopups();
+    BoardGameEventService& service = Get<BoardGameEventService>();
+    EXPECT_EQ(service.Cache()->Level, last);
+    EXPECT_GT(service.GetLevelMaxOrderCount(), 0);
+    Get<BoardGameController>().RollDice(true);
+    EXPECT_EQ(service.CurrentBoardState(), BoardGameState::RollingDice);
+    ASSERT_TRUE(RunUntil([&] { return service.CurrentBoardState() == BoardGameState::None; }, 20));
+    EXPECT_EQ(service.Cache()->TotalRolls, 1);
+}
+
+/// The card that a card tile pays stands over the side panel's badges, which would cut into its story.
+TEST_F(BoardSectionTest, ACardsRewardDrawsOverTheSideBadges) {
+    ASSERT_TRUE(GoTo(SectionIndex::MainMechanic));
+    ClosePopups();
+    BoardGameEventService& service = Get<BoardGameEventService>();
+    const auto rolls = service.GetSpecificBoardRollData(service.Cache()->Level);
+    const auto card = std::ranges::find(rolls, BoardTileItemType::Card, &BoardGameSpinData::ItemType);
+    ASSERT_NE(card, rolls.end());
+    service.SetTotalRolls(card->Info.RollId, card->Info.RollId);
+    Seconds(1);
+    Get<BoardGameController>().RollDice(true);
+    ASSERT_TRUE(RunUntil([&] { return service.CurrentBoardState() == BoardGameState::Reward; }, 20));
+    Seconds(1);
+    const std::vector<Graphic*> drawn = Get<Stage>().VisibleGraphics();
+    const auto story = std::ranges::find_if(
+        drawn, [&](const Graphic* graphic) { return &graphic->Object() == &Find("BoardGame/Card/Story"); });
+    ASSERT_NE(story, drawn.end());
+    const SceneObject& badges = Find("SidePanel");
+    const auto badge =
+        std::find_if(story, drawn.end(), [&](const Graphic* graphic) { return graphic->Object().IsInside(badges); });
+    EXPECT_TRUE(badge == drawn.end()) << (*badge)->Object().Path() << " draws over the card";
 }
 
 TEST_F(BoardSectionTest, TheRaidVictimShowsInTheFrameOfAPlayer) {
