@@ -56,6 +56,7 @@ public:
         return *static_cast<T*>(state.get());
     }
 
+    const ScenarioOptions& PlayOptions() const { return _options; }
     LogWatch& Logged() { return _log; }
     /// Runs frames until the condition holds. Throws "`what` within N seconds" if it does not.
     void Await(const std::function<bool()>& condition, std::string_view what, float timeout = DefaultTimeout);

@@ -8,6 +8,7 @@
 #include "engine/render/IRenderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/system/DiskFileSystem.h"
 #include "engine/ui/Stage.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestServer.h"
@@ -231,6 +232,37 @@ void TestRig::PressKey(Key key) {
         return ThroughDisplay({"key", KeyName(key)}, [this] { return _window->HeardSoFar().Keys; });
     Get<Input>().PressKey(key);
     Frames();
+}
+
+void TestRig::ResizeWindow(int width, int height) {
+    if (!_window)
+        Fail("only a real window can be resized (--window)");
+    const std::vector<std::string> arguments{
+        "xdotool", "search", "--name", "^Pairtile$", "windowsize", "%1", std::to_string(width), std::to_string(height)};
+    ChildProcess xdotool(arguments);
+    if (xdotool.Wait(5) != 0)
+        Fail("{} failed: {}", Words(arguments), xdotool.Output());
+    constexpr auto Patience = std::chrono::seconds(5);
+    for (const auto sent = SteadyClock::now(); _window->Size() != std::pair{width, height};) {
+        if (SteadyClock::now() - sent > Patience)
+            Fail("the window did not become {}x{}, it is {}x{}", width, height, _window->Size().first,
+                 _window->Size().second);
+        Frames();
+    }
+}
+
+std::string TestRig::WindowOnDisplay() {
+    if (!_window)
+        Fail("only a real window is on the display (--window)");
+    ChildProcess search({"xdotool", "search", "--name", "^Pairtile$"});
+    const std::optional<std::string> id = search.ReadLine(5);
+    if (search.Wait(5) != 0 || !id)
+        Fail("the window is not on the display: {}", search.Output());
+    const auto file = _device.Folder() / "window-on-display.png";
+    ChildProcess import({"import", "-window", *id, file.string()});
+    if (import.Wait(10) != 0)
+        Fail("the window could not be captured: {}", import.Output());
+    return DiskFileSystem().Read(file.string());
 }
 
 bool TestRig::PointTo(Vec2 point) {

@@ -78,6 +78,12 @@ public:
     void Type(std::string text);
     void PressKey(Key key);
 
+    /// Makes the real window this size through the display, as a player who drags its border does, and runs frames
+    /// until the game has heard it.
+    void ResizeWindow(int width, int height);
+    /// What the display shows of the real window, as a PNG file's bytes.
+    std::string WindowOnDisplay();
+
 protected:
     /// The scene that `Services` and `Root` speak of.
     virtual Scene& CurrentScene() const;

@@ -268,6 +268,12 @@ std::pair<int, int> GameWindow::OnDisplay(Vec2 canvas) const {
             origin.y + letterbox.Y + static_cast<int>(std::floor((1 - share.Y) * letterbox.Height))};
 }
 
+std::pair<int, int> GameWindow::Size() const {
+    std::pair<int, int> size;
+    SDL_GetWindowSizeInPixels(_window, &size.first, &size.second);
+    return size;
+}
+
 void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
     switch (event.type) {
     case SDL_QUIT: engine.Get<Lifecycle>().Quit(); break;

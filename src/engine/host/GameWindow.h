@@ -36,6 +36,8 @@ public:
     void Deliver(Engine& engine);
     /// Where a point of the canvas lies on the display, in its pixels: x, then y.
     std::pair<int, int> OnDisplay(Vec2 canvas) const;
+    /// The window's size in pixels, as the game has last heard it: width, then height.
+    std::pair<int, int> Size() const;
     /// How much of each kind of input the window has handed on so far: a caller that makes input through the display
     /// waits for it to arrive.
     struct Heard {

@@ -228,7 +228,8 @@ bool GpuRenderer::PresentsParts() {
     const auto queryContext = reinterpret_cast<QueryContext>(SDL_GL_GetProcAddress("glXQueryContext"));
     const auto extensions = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
     const auto copy = reinterpret_cast<PartialPresent::CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    _partial.Known = display && drawable && context && queryContext && extensions && copy;
+    const auto query = reinterpret_cast<PartialPresent::QueryDrawable>(SDL_GL_GetProcAddress("glXQueryDrawable"));
+    _partial.Known = display && drawable && context && queryContext && extensions && copy && query;
     // Asked again until the context is taken up on the thread that draws, at its first draw.
     if (!_partial.Known || !display() || !context())
         return false;
@@ -242,13 +243,14 @@ bool GpuRenderer::PresentsParts() {
     _partial.Display = display;
     _partial.Drawable = drawable;
     _partial.Copy = copy;
+    _partial.Query = query;
     Log::Info("The window is shown a changed part at a time.");
     return true;
 }
 
 bool GpuRenderer::KeepsLastFrame() const {
     if (_partial.Known && _partial.Copy)
-        return _windowShowsScreen;
+        return _windowShowsScreen && Screen() == _bufferSize;
     return _pictureShowsScreen && _screen && _screenSize == Screen();
 }
 
@@ -258,10 +260,38 @@ PixelRect GpuRenderer::Screen() const {
     return screen;
 }
 
+PixelRect GpuRenderer::DisplayedSize() const {
+    constexpr int Width = 0x801D, Height = 0x801E;
+    unsigned width = 0, height = 0;
+    void* display = _partial.Display();
+    const unsigned long drawable = _partial.Drawable();
+    _partial.Query(display, drawable, Width, &width);
+    _partial.Query(display, drawable, Height, &height);
+    return {0, 0, static_cast<int>(width), static_cast<int>(height)};
+}
+
+void GpuRenderer::FitBuffer() {
+    const PixelRect screen = Screen();
+    _drawnSize = screen;
+    if (screen == _bufferSize)
+        return;
+    _windowShowsScreen = false;
+    // The buffer still holds the last frame, at the size that it had: shown whole once more, it shows what the window
+    // showed, and the first draw after it finds the buffer sized as the window is, so that this frame already fits.
+    if (!_bufferSize.IsEmpty() && !_bufferResizes) {
+        SDL_SetRenderTarget(_renderer.get(), nullptr);
+        SDL_RenderPresent(_renderer.get());
+        _bufferResizes = true;
+        _bufferSize = {};
+    }
+}
+
 void GpuRenderer::Begin(Texture* target, Pixel background) {
     // A screen drawn whole goes straight to the window: a copy of the whole screen more a frame costs as much as a
     // good part of the drawing. The screen's picture then no longer shows the screen.
     if (!target) {
+        if (PresentsParts())
+            FitBuffer();
         _pictureShowsScreen = _presentsPicture = false;
         _shown.assign(1, Screen());
     }
@@ -280,6 +310,8 @@ void GpuRenderer::BeginAreas(Texture* target, std::span<const PixelRect> areas) 
     // gets all of it. A target keeps its pixels, and so does the window's own buffer where only parts of it are
     // shown.
     const bool inWindow = !target && PresentsParts();
+    if (inWindow)
+        FitBuffer();
     SDL_SetRenderTarget(_renderer.get(), target ? ResolveTarget(*target) : inWindow ? nullptr : ScreenPicture());
     _target = target ? KeptOf(*target) : Screen();
     const bool keeps = target || (inWindow ? _windowShowsScreen : _pictureShowsScreen);
@@ -467,12 +499,28 @@ void GpuRenderer::Present() {
         SDL_RenderFlush(_renderer.get());
         if (!_recordTo.empty())
             Record();
-        const int height = Screen().Height;
-        void* display = _partial.Display();
-        const unsigned long drawable = _partial.Drawable();
-        for (const PixelRect& area : _shown)
-            _partial.Copy(display, drawable, area.X, height - area.Y - area.Height, area.Width, area.Height);
-        _windowShowsScreen = true;
+        const PixelRect screen = Screen();
+        const PixelRect displayed = screen == _drawnSize ? DisplayedSize() : PixelRect{};
+        // A buffer sized anew at this frame's first draw took the size that the window has on the display, which it
+        // still has unless it was resized again in the meantime.
+        if (std::exchange(_bufferResizes, false))
+            _bufferSize = displayed == screen ? screen : PixelRect{};
+        if (screen == _bufferSize && displayed == screen) {
+            // The parts are placed from the bottom of the buffer.
+            void* display = _partial.Display();
+            const unsigned long drawable = _partial.Drawable();
+            for (const PixelRect& area : _shown)
+                _partial.Copy(display, drawable, area.X, screen.Height - area.Y - area.Height, area.Width, area.Height);
+            _windowShowsScreen = true;
+        } else {
+            // The window's size on the display, in the game and in the driver's buffer do not all agree, as while
+            // the window is being resized: the buffer is shown whole, which is safe at any size, and the driver
+            // sizes it anew at the next draw, when the frame is drawn whole.
+            SDL_RenderPresent(_renderer.get());
+            _bufferResizes = true;
+            _bufferSize = {};
+            _windowShowsScreen = false;
+        }
         _shown.clear();
         TrimAfterUploads();
         ++_frame;

@@ -136,15 +136,32 @@ private:
         using GetDisplay = void* (*)();
         using GetDrawable = unsigned long (*)();
         using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+        using QueryDrawable = void (*)(void* display, unsigned long drawable, int attribute, unsigned* value);
         bool Known = false;
         GetDisplay Display = nullptr;
         GetDrawable Drawable = nullptr;
         CopyPart Copy = nullptr;
+        QueryDrawable Query = nullptr;
     };
     bool PresentsParts();
     PartialPresent _partial;
     /// Whether the window's buffer holds the frame last presented.
     bool _windowShowsScreen = false;
+    /// The size of the window's buffer, as far as it is known; empty when it is not. Such a driver sizes its buffer
+    /// anew only at the first draw after the whole buffer was presented, and to the size that the window has on the
+    /// display then, which may not yet be the size that the game has heard of: a part copied from a buffer of
+    /// another size lands out of place, or beyond the buffer, which the display refuses and the game dies of.
+    PixelRect _bufferSize;
+    /// Whether the whole buffer was presented since the last frame was drawn into it, so that the driver sizes it
+    /// anew at the next draw.
+    bool _bufferResizes = false;
+    /// The screen's size when this frame began to be drawn into the window.
+    PixelRect _drawnSize;
+    /// The window's size as the display has it now, asked of the display: empty if it cannot tell.
+    PixelRect DisplayedSize() const;
+    /// Before a frame is drawn into the window's buffer: once the window's size has changed, has the driver size its
+    /// buffer anew (by presenting it whole, as it still shows the last frame) and the frame be drawn whole.
+    void FitBuffer();
     /// What of the screen this frame has drawn, and so what is to be shown.
     std::vector<PixelRect> _shown;
 
