@@ -12,6 +12,8 @@ namespace {
 
 using Bytes = std::array<uint8_t, 16>;
 
+constexpr const char* ThroughProxy = " through a proxy";
+
 std::string_view Trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
@@ -93,7 +95,10 @@ std::string Callers::Of(std::string_view peer, const std::vector<std::string_vie
             break;
         caller = *named;
     }
-    return NameOf(caller);
+    // Through a proxy nobody is the loopback's own, whose connections are the game's own player and its tests: what
+    // the proxy names there, or its own where it names nobody, is a caller apart from them.
+    const std::string name = NameOf(caller);
+    return IsLoopback(name) ? name + ThroughProxy : name;
 }
 
 bool Callers::IsLoopback(std::string_view caller) {

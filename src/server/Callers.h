@@ -21,7 +21,8 @@ public:
 
     /// The caller of what came from `peer` with these values of `ForwardedHeader`, in the order of the request. Of a
     /// trusted proxy, the rightmost address of the header that is no trusted proxy itself; else the peer. Empty for an
-    /// empty peer, such as a request that no network carried.
+    /// empty peer, such as a request that no network carried. A loopback address through a trusted proxy, the proxy's
+    /// own where its header names nobody else, is a caller of its own and never `IsLoopback`.
     std::string Of(std::string_view peer, const std::vector<std::string_view>& forwarded) const;
 
     /// The loopback's own, 127.0.0.1 or ::1, where the game's own player, its tests and their peers connect.

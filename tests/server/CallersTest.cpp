@@ -50,4 +50,25 @@ TEST(Callers, AnAddressA64OrWhatATrustedProxyNamesIsTheCaller) {
     EXPECT_THROW(server::Callers({"10.0.0.0/8"}), std::invalid_argument);
 }
 
+TEST(Callers, ThroughATrustedProxyNobodyIsTheLoopbacksOwn) {
+    const server::Callers callers({"127.0.0.1", "10.0.0.1"});
+    struct Case {
+        const char* Peer;
+        std::vector<std::string_view> Forwarded;
+        const char* Caller;
+    };
+    for (const auto& [peer, forwarded, caller] :
+         std::vector<Case>{{"127.0.0.1", {}, "127.0.0.1 through a proxy"},
+                           {"127.0.0.1", {""}, "127.0.0.1 through a proxy"},
+                           {"127.0.0.1", {"nonsense"}, "127.0.0.1 through a proxy"},
+                           {"127.0.0.1", {"127.0.0.1, 10.0.0.1"}, "127.0.0.1 through a proxy"},
+                           {"10.0.0.1", {"::1"}, "::1 through a proxy"},
+                           {"127.0.0.1", {"203.0.113.5"}, "203.0.113.5"},
+                           // Without a proxy the loopback's own stays itself.
+                           {"::1", {"203.0.113.5"}, "::1"}})
+        EXPECT_EQ(callers.Of(peer, forwarded), caller) << peer << " " << (forwarded.empty() ? "" : forwarded.back());
+    EXPECT_FALSE(server::Callers::IsLoopback(callers.Of("127.0.0.1", {})));
+    EXPECT_TRUE(server::Callers::IsLoopback(server::Callers().Of("127.0.0.1", {})));
+}
+
 } // namespace

@@ -390,6 +390,29 @@ TEST_F(HubUnderAttackTest, AnIpV6CallerIsItsSlash64AndOnlyATrustedProxyNamesItsC
     }
 }
 
+TEST_F(HubUnderAttackTest, ThroughATrustedProxyOnTheLoopbackNoCallerIsTheLoopbacksOwn) {
+    Start({}, {"127.0.0.1"});
+    const server::HubLimits limits;
+    ASSERT_GT(Scale.Unfinished, limits.ConnectionsPerAddress);
+    const auto connect = [&](size_t device, std::string_view forwardedFor) {
+        RawHubClient::Headers headers = IdentityOf(Secrets, Format("hoarder{}", device));
+        if (!forwardedFor.empty())
+            headers.emplace_back("X-Forwarded-For", std::string(forwardedFor));
+        return std::make_unique<RawHubClient>(Local->Port(), headers);
+    };
+    // The proxy's own connections that name nobody it heard from are one caller, capped as any other.
+    std::vector<std::unique_ptr<RawHubClient>> open;
+    for (size_t device = 0; device < Scale.Unfinished; ++device) {
+        open.push_back(connect(device, ""));
+        EXPECT_EQ(open.back()->Status(), device < limits.ConnectionsPerAddress ? 101 : 429) << device;
+    }
+    // So are those whose header names only the proxy, or the loopback through it, or nothing that it could write.
+    for (const std::string_view forwardedFor : {"127.0.0.1", "nonsense", "127.0.0.1, 127.0.0.1"})
+        EXPECT_EQ(connect(0, forwardedFor)->Status(), 429) << forwardedFor;
+    // A caller that it names is let in.
+    EXPECT_EQ(connect(0, "203.0.113.9")->Status(), 101);
+}
+
 TEST(HubUnderAttack, AReaderThatStopsIsEndedOnceItFallsBehind) {
     const TempFolder folder;
     const SystemClock clock;
