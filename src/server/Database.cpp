@@ -160,16 +160,33 @@ void Database::Check(int result) const {
     }
 }
 
-Database::Transaction::Transaction(Database& database) : _database(database) {
-    _database.Execute("BEGIN IMMEDIATE");
+Database::Transaction::Transaction(Database& database, Kind kind) : _database(database), _kind(kind) {
+    // The cache keeps every page that it changes, rather than writing some to the log before the end.
+    if (_kind == Undone)
+        _database.Execute("PRAGMA cache_spill = OFF");
+    try {
+        _database.Execute("BEGIN IMMEDIATE");
+    } catch (...) {
+        if (_kind == Undone)
+            sqlite3_exec(_database._connection.get(), "PRAGMA cache_spill = ON", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 Database::Transaction::~Transaction() {
-    if (sqlite3* connection = _database._connection.get(); !sqlite3_get_autocommit(connection))
+    sqlite3* connection = _database._connection.get();
+    if (!sqlite3_get_autocommit(connection))
         sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (_kind == Undone) {
+        sqlite3_exec(connection, "PRAGMA cache_spill = ON", nullptr, nullptr, nullptr);
+        // What it changed filled the cache past its size; the pages go back to the system.
+        sqlite3_db_release_memory(connection);
+    }
 }
 
 void Database::Transaction::Commit() {
+    if (_kind == Undone)
+        Fail("A transaction that is undone is never committed");
     _database.Execute("COMMIT");
 }
 

@@ -53,7 +53,11 @@ public:
     /// so that another server on the same file makes it wait rather than fail.
     class Transaction {
     public:
-        explicit Transaction(Database& database);
+        /// One that is `Undone` writes nothing at all, however much it changes: its changes stay in memory until it
+        /// ends, and are then undone, so that a full disk cannot fail it.
+        enum Kind { Kept, Undone };
+
+        explicit Transaction(Database& database, Kind kind = Kept);
         ~Transaction();
         Transaction(const Transaction&) = delete;
 
@@ -62,6 +66,7 @@ public:
 
     private:
         Database& _database;
+        Kind _kind;
     };
 
 private:

@@ -133,11 +133,22 @@ Answer GameServer::Dispatch(const Request& request) {
     if (!IsUtf8(request.Body))
         throw Refusal(400, "The body must be UTF-8 text");
     Answer answer;
-    Stored([&](Backend& backend) {
+    const auto handle = [&](Backend& backend) {
         backend.IssuedSecret.clear();
         Players::Authenticate(backend, request);
         answer = route.Handler(backend, request);
-    });
+    };
+    try {
+        Stored(handle);
+    } catch (const Database::Full&) {
+        // A read is answered from what is stored, whatever the disk. What it notes on the side as it goes (the
+        // people shown beside a victim, a device's first sight of its secret, a run's first participants) is not
+        // kept, and is noted again by a later request once the disk has room; only what must be written is refused.
+        if (request.Method != "GET")
+            throw;
+        Log::Warning("The server answers a read without noting what it would on the side, for want of space");
+        Unstored(handle);
+    }
     if (!_backend.IssuedSecret.empty())
         answer.Headers.emplace_back(Players::SecretHeader, std::exchange(_backend.IssuedSecret, {}));
     return answer;
@@ -154,6 +165,19 @@ void GameServer::Stored(const std::function<void(Backend& backend)>& change) {
         throw;
     }
     _backend.Realtime.Release(true);
+}
+
+void GameServer::Unstored(const std::function<void(Backend& backend)>& change) {
+    _backend.Realtime.Hold();
+    try {
+        const Database::Transaction transaction(_backend.Store, Database::Transaction::Undone);
+        change(Current());
+    } catch (...) {
+        _backend.Realtime.Release(false);
+        throw;
+    }
+    // Pushes of changes that are undone would tell what never was.
+    _backend.Realtime.Release(false);
 }
 
 std::optional<Answer> GameServer::OpenHub(const Request& upgrade, std::shared_ptr<HubPeer> peer) {

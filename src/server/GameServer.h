@@ -46,6 +46,8 @@ private:
     Answer Dispatch(const Request& request);
     /// Runs `change` in one transaction, with the hub's pushes held until it is stored, and dropped if it throws.
     void Stored(const std::function<void(Backend& backend)>& change);
+    /// Runs the change and undoes it, writing nothing: for a read on a disk that has no room.
+    void Unstored(const std::function<void(Backend& backend)>& change);
     Answer Stamped(Answer answer) const;
 
     const IClock& _clock;
