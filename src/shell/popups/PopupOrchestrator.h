@@ -45,7 +45,7 @@ public:
 
     UiBlueprintType CurrentPopup() const override { return _currentPopupData.Type(); }
     IWiredController* CurrentController() const { return _currentPopupData.Controller; }
-    UiBlueprintType CurrentSubPopup() const { return _currentSubPopupData.Type(); }
+    UiBlueprintType CurrentSubPopup() const override { return _currentSubPopupData.Type(); }
     IWiredController* CurrentSubController() const { return _currentSubPopupData.Controller; }
     IWiredController* TopController() const { return HasSubPopup() ? CurrentSubController() : CurrentController(); }
 

@@ -28,6 +28,8 @@ public:
     virtual void ClearAll() = 0;
 
     virtual UiBlueprintType CurrentPopup() const = 0;
+    /// The sub-popup in front; one that another covers has given it its place.
+    virtual UiBlueprintType CurrentSubPopup() const = 0;
     virtual bool IsClear() const = 0;
     virtual bool HasAnyPopupUp() const = 0;
     virtual bool IsPopup(UiBlueprintType type) const = 0;

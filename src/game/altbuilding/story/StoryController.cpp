@@ -16,7 +16,9 @@
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/automation/AutomationActions.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/IPopupQueue.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/ScreenSignals.h"
 #include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
@@ -38,6 +40,20 @@ ObjectPosition PlaceInScene(const StoryData::Position& place) {
 
 } // namespace
 
+void StoryController::Initialize() {
+    _signal->Subscribe<ScreenChangedSignal>(this, &StoryController::ScreenChanged);
+}
+
+void StoryController::ScreenChanged() {
+    // The popup queue keeps the story in the sub-popups' place while it is in front, and gives that place to a
+    // sub-popup over it; a popup opens over it only after that one has gone, while the place is still empty.
+    const bool covered = IsOpen() && _popups->CurrentSubPopup() != UiBlueprintType::Story;
+    if (covered == _state.Covered)
+        return;
+    _state.Covered = covered;
+    SetState(_state);
+}
+
 void StoryController::OnWindowBound() {
     On(EventContinueButton, &StoryController::ContinuePressed);
     On(EventSkipButton, &StoryController::CloseView);
@@ -46,6 +62,8 @@ void StoryController::OnWindowBound() {
 
 void StoryController::Open(const std::any& parameters) {
     Reset();
+    // The popup queue opens it in front.
+    _state.Covered = false;
     if (const auto* callback = std::any_cast<StoryService::Callback>(&parameters))
         _afterStoryShownCallback = *callback;
     // Opened even for a story that ends at once, so that it takes the one way out, and the popup queue moves on.

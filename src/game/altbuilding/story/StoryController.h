@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/di/Roles.h"
 #include "game/altbuilding/story/StoryWindow.h"
 #include "ui/windows/WiredController.h"
 
@@ -10,20 +11,23 @@ class ChapterService;
 class DataLoader;
 class InfoMsngrService;
 class InteractionMutex;
+class IPopupQueue;
 class Library;
 class StoryService;
 
 /// Plays the story that the profile's `LastDialog` names, and then those that are queued. `StoryService` opens it, with
 /// a `StoryService::Callback` as its parameter if something is to happen afterwards.
-class StoryController final : public WiredController<StoryViewData> {
+class StoryController final : public WiredController<StoryViewData>, public IInitializable {
 public:
     static constexpr const char* EventContinueButton = "Event Continue Story";
     static constexpr const char* EventSkipButton = "Event Skip Story";
     static constexpr float CharacterAnimationAppearInterval = .1f;
 
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::Story; }
+    void Initialize() override;
     void Open(const std::any& parameters) override;
-    bool CanAutomate(IAutomationStrategy& strategy) override { return IsOpen(); }
+    /// A window over the story is the one to act on.
+    bool CanAutomate(IAutomationStrategy& strategy) override { return IsOpen() && !_state.Covered; }
     std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy& strategy) override;
 
 private:
@@ -47,6 +51,8 @@ private:
     void AnimationStarted(const CharacterAnimData& animation);
     void AnimationEnded(const CharacterAnimData& animation);
     void CloseView();
+    /// Another window has come up or gone: the story lies beneath one that stands in front of it.
+    void ScreenChanged();
 
     Inject<StoryService> _storyService;
     Inject<StoryCharacterVisuals> _visuals;
@@ -55,6 +61,7 @@ private:
     Inject<AltRewardService> _altRewardService;
     Inject<InfoMsngrService> _infoMsngr;
     Inject<InteractionMutex> _mutex;
+    Inject<IPopupQueue> _popups;
     Inject<AsyncProcessor> _async;
     Inject<Library> _library;
     Inject<DataLoader> _dataLoader;

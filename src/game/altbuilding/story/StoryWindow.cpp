@@ -1,6 +1,7 @@
 #include "game/altbuilding/story/StoryWindow.h"
 
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/altbuilding/story/StoryController.h"
@@ -36,4 +37,8 @@ void StoryWindow::SetState(const ViewData& state) {
     StoryViews::SetSortingOrder(*_bars, state.BarSorting);
     _bars->SetActive(!state.NoBlackBars);
     _mainCharacterHandle->SetActive(state.MainCharacterSpeaking);
+    // Each part's own order would lift it over any popup; covered, the parts draw in the order of the template, in the
+    // story's place among the popups.
+    for (Canvas* canvas : Object().GetComponentsInChildren<Canvas>())
+        canvas->SetOverrideSorting(!state.Covered);
 }

@@ -58,6 +58,9 @@ struct StoryViewData {
     /// Nobody in the dialog speaks, so the line is the figure's in the room.
     bool MainCharacterSpeaking = false;
     bool NoBlackBars = false;
+    /// A window opened over the story: the story's people, bars and box keep their order among themselves, and all of
+    /// it lies beneath that window, which takes the taps.
+    bool Covered = false;
 };
 
 class StoryWindow final : public WiredWindow<StoryController, StoryViewData> {
