@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/IRaycastFilter.h"
 #include "engine/space/PerspectiveCamera.h"
 
 class Image;
@@ -11,7 +12,10 @@ class Image;
 /// `<Image id="Board" size="1000 800" with="SpaceView" camera="BoardScene/BoardCamera" resolution="1000 800"/>`: the
 /// picture has `resolution` pixels, or one for each unit of the rectangle. Whenever the view is disabled the
 /// picture's memory is released, and it is filmed again once it shows.
-class SpaceView final : public Component {
+///
+/// A touch on the picture is the view's only where its ray meets a node of the space that takes touches; elsewhere
+/// it goes on to whatever lies beneath, so what shows through the empty parts of the picture can still be tapped.
+class SpaceView final : public Component, public IRaycastFilter {
 public:
     /// The camera now films into this view's picture; null shows nothing.
     void SetCamera(PerspectiveCamera* camera);
@@ -29,6 +33,8 @@ public:
     std::vector<SpaceHit> Raycast(Vec2 canvasPoint) const;
     /// Where the ray under a point of the canvas meets a plane of the space.
     std::optional<Vec3> PointOnPlane(Vec2 canvasPoint, const Plane& plane) const;
+
+    bool IsRaycastLocationValid(Vec2 canvasPoint) const override { return !Raycast(canvasPoint).empty(); }
 
 private:
     void Configure(const Markup& markup) override;

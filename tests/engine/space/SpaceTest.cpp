@@ -251,6 +251,20 @@ TEST_F(SpaceTest, APickHitsTheNearestTargetUnderThePointAndNothingInEmptySpace) 
     EXPECT_EQ(Picked({0.5f, 0.5f}), Trace{"Far"});
 }
 
+TEST_F(SpaceTest, TheViewTakesATouchOnlyWhereItsRayMeetsANodeThatTakesTouches) {
+    ShowSpace(R"(<Image id="Tile" size="4 4"/>
+        <Image id="Ghost" size="4 4" pos="6 0" z="-1" raycast="false"/>)");
+    const IRaycastFilter& view = TheView();
+    EXPECT_TRUE(view.IsRaycastLocationValid(CanvasSize / 2));
+    // Through a node that takes no touches, through empty space and outside the picture, the touch goes on beneath.
+    EXPECT_FALSE(view.IsRaycastLocationValid(CanvasSize / 2 + Vec2{120, 0}));
+    EXPECT_FALSE(view.IsRaycastLocationValid(CanvasSize / 2 + Vec2{0, 150}));
+    EXPECT_FALSE(view.IsRaycastLocationValid(CanvasSize / 2 + Vec2{300, 0}));
+    // So does every touch on a view without a camera.
+    TheView().SetCamera(nullptr);
+    EXPECT_FALSE(view.IsRaycastLocationValid(CanvasSize / 2));
+}
+
 TEST_F(SpaceTest, TheViewReleasesItsPictureWhenDisabledAndFilmsItAgainWhenShown) {
     // As in a window, where a picture that looks as it did is not drawn again.
     TheStage.SkipUnchangedFrames(true);

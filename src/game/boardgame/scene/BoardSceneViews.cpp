@@ -23,9 +23,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/boardgame/BoardGameEventService.h"
+#include "game/boardgame/BoardSortingOrder.h"
 #include "game/boardgame/BoardTranslators.h"
 #include "ui/localization/Localization.h"
-#include "ui/windows/SortingOrder.h"
 #include "ui/windows/WiredWindow.h"
 
 #include <cmath>
@@ -621,7 +621,9 @@ void BoardSceneDisabler::Render() {
 void BoardSceneWindow::SetState(const ViewData& state) {
     if (!std::exchange(_orderKept, true))
         _windowOrder = _canvas->SortingOrder();
-    _canvas->SetSortingOrder(state.BoardSection ? SortingOrder::Sections + 50 : _windowOrder);
+    _canvas->SetSortingOrder(state.BoardSection ? BoardSortingOrder::Scene : _windowOrder);
+    _pictureCanvas->SetOverrideSorting(state.BoardSection);
+    _pictureCanvas->SetSortingOrder(BoardSortingOrder::Picture);
     _disabler->SetState(state.BoardSceneDisabler);
     _gameBoardView->SetState(state.GameBoardData);
 }

@@ -232,6 +232,7 @@ class BoardSceneWindow final : public WiredWindow<BoardSceneController, BoardSce
     Child<GameBoardView> _gameBoardView{"Board"};
     Child<BoardSceneDisabler> _disabler{"Content"};
     Child<Canvas> _canvas{""};
+    Child<Canvas> _pictureCanvas{"Board/Picture"};
     int _windowOrder = 0;
     bool _orderKept = false;
 };

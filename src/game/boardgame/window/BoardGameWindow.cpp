@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
 #include "events/core/rewards/EventRewardRows.h"
+#include "game/boardgame/BoardSortingOrder.h"
 #include "game/boardgame/BoardTranslators.h"
 #include "game/engagement/ads/buttons/AdButtonViews.h"
 #include "shell/players/UserFrameView.h"
@@ -271,6 +272,9 @@ void BoardGameWindow::SetState(const ViewData& state) {
     // The board's controls share the badges' place in the section; the card it pays stands just above them.
     _cardCanvas->SetOverrideSorting(state.BoardGameGroup);
     _cardCanvas->SetSortingOrder(SortingOrder::Badges + 1);
+    // The victim lies beneath the board's picture, which the token on the top row stands in.
+    _victimCanvas->SetOverrideSorting(state.BoardGameGroup);
+    _victimCanvas->SetSortingOrder(BoardSortingOrder::Victim);
     if (!state.BoardGameGroup)
         return;
     _altRollPointer->SetState(state.RollPointerData);

@@ -262,6 +262,7 @@ private:
     /// main screen up to the dimmer.
     Child<Canvas> _boardCanvas{"Content"};
     Child<Canvas> _cardCanvas{"Card"};
+    Child<Canvas> _victimCanvas{"Victim"};
 
     // The event panels are made only once an event shows progress, which the shipped game never does.
     Child<SceneObject> _simpleEventSlot{"SimpleEventSlot"};

@@ -9,8 +9,11 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRouter.h"
 #include "engine/json/Json.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/space/Space.h"
+#include "engine/space/SpaceView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
@@ -340,6 +343,51 @@ TEST_F(BoardSectionTest, TheRaidVictimShowsInTheFrameOfAPlayer) {
     Tap("BoardGame/Content/Victim");
     Frames(2);
     EXPECT_THAT(tapped, testing::ElementsAre(victim.UserId));
+}
+
+TEST_F(BoardSectionTest, OnTheTopRowTheTokenDrawsOverTheRaidVictimWhichStillTakesItsTaps) {
+    ASSERT_TRUE(GoTo(SectionIndex::MainMechanic));
+    Seconds(1);
+    ClosePopups();
+    BoardGameEventService& service = Get<BoardGameEventService>();
+    const SpaceView& picture = Find<SpaceView>("BoardScene/Picture");
+    SceneObject& figure = Find("BoardScene/Token/Figure").ChildAt(0);
+    SceneObject& victim = Find("BoardGame/Content/Victim");
+    // The token's head, standing on the tile of the top row that lies under the victim.
+    const auto head = [&] {
+        return picture.CanvasPointOf(Space::Of(figure)->MatrixOf(figure).Point({0, 0.3f, 0})).value_or(Vec2{});
+    };
+    const int count = static_cast<int>(service.GetBoardPieces().size());
+    int under = -1;
+    for (int tile = 0; tile < count && under < 0; ++tile) {
+        service.Cache()->PlayerCurrentIndex = tile;
+        Get<BoardSceneController>().RefreshBoard();
+        Frames(2);
+        if (victim.ContainsPoint(head()))
+            under = tile;
+    }
+    ASSERT_GE(under, 0) << "no tile puts the token under the victim";
+
+    const std::vector<Graphic*> drawn = Get<Stage>().VisibleGraphics();
+    const auto board =
+        std::ranges::find_if(drawn, [&](const Graphic* graphic) { return &graphic->Object() == &picture.Object(); });
+    ASSERT_NE(board, drawn.end());
+    const auto over =
+        std::find_if(board, drawn.end(), [&](const Graphic* graphic) { return graphic->Object().IsInside(victim); });
+    EXPECT_TRUE(over == drawn.end()) << (*over)->Object().Path() << " draws over the token";
+
+    // The victim takes the taps where it shows, and the board those on its tiles.
+    const InputRouter& router = Get<InputRouter>();
+    const Vec2 tile = picture.CanvasPointOf(service.GetBoardPieces()[under]->Data.Position).value_or(Vec2{});
+    EXPECT_EQ(router.ObjectAt(tile), &picture.Object());
+    EXPECT_EQ(Sight(*this).WhyUntappable(victim), "");
+    std::vector<std::string> tapped;
+    EventDispatcherExtensions::Subscribe<std::shared_ptr<BoardGameVictimViewData>>(
+        Get<BoardGameController>().GetWindow()->EventDispatcher(), this, {"VICTIM_CLICKED", UIEventType::Click},
+        [&](const std::shared_ptr<BoardGameVictimViewData>& data) { tapped.push_back(data->UserId); });
+    Tap("BoardGame/Content/Victim");
+    Frames(2);
+    EXPECT_EQ(tapped.size(), 1u);
 }
 
 } // namespace
