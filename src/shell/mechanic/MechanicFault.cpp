@@ -9,6 +9,10 @@ REGISTER_SERVICE(MechanicFault);
 REGISTER_SERVICE(MechanicFaultSwitch);
 
 void MechanicFault::Initialize() {
+    if (_switch->RefusesAfterRestart && ++_switch->Starts > 1) {
+        _restarted = true;
+        Log::Info("The planted fault is on: the main mechanic refuses its button after the restart");
+    }
     if (!_switch->RefusesAfterOffense)
         return;
     const auto ended = [this](bool going) {
@@ -18,4 +22,9 @@ void MechanicFault::Initialize() {
     _signal->Subscribe<AttackingChangedSignal>(
         this, [ended](const AttackingChangedSignal& signal) { ended(signal.Attacking); });
     _signal->Subscribe<RaidingSignal>(this, [ended](const RaidingSignal& signal) { ended(signal.Raiding); });
+}
+
+void MechanicFault::BoardCompleted() {
+    if (_switch->RefusesAfterBoard && !std::exchange(_boardCompleted, true))
+        Log::Info("The planted fault is on: the board refuses its roll from now on");
 }

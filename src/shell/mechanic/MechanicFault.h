@@ -7,20 +7,33 @@
 class SignalBus;
 
 /// Off in the game, which binds no other value: a test binds its own to plant a fault that the monkey must catch.
-/// When on, once an attack or a raid has ended, the slot machine's spin, the dealer's deal and the board's roll are
-/// refused, with the lock free and the rest of the screen answering.
 struct MechanicFaultSwitch {
+    /// Once an attack or a raid has ended, the slot machine's spin, the dealer's deal and the board's roll are
+    /// refused, with the lock free and the rest of the screen answering.
     bool RefusesAfterOffense = false;
+    /// Once a board has been completed, the board's roll is refused.
+    bool RefusesAfterBoard = false;
+    /// From the second start of the game with this switch on, the main mechanic's button is refused.
+    bool RefusesAfterRestart = false;
+    /// The starts made with this switch, which a test keeps from one start of the game to the next.
+    int Starts = 0;
 };
 
 /// Whether the main mechanic refuses its own button now, as the switch plants it.
 class MechanicFault final : public Owner, public IInitializable {
 public:
     void Initialize() override;
-    bool Refuses() const { return _switch->RefusesAfterOffense && _offenseEnded; }
+    bool Refuses() const {
+        return (_switch->RefusesAfterOffense && _offenseEnded) || (_switch->RefusesAfterBoard && _boardCompleted) ||
+               _restarted;
+    }
+    /// The board game has completed a board.
+    void BoardCompleted();
 
 private:
     Inject<MechanicFaultSwitch> _switch;
     Inject<SignalBus> _signal;
     bool _offenseEnded = false;
+    bool _boardCompleted = false;
+    bool _restarted = false;
 };

@@ -30,14 +30,25 @@ SCENARIO_COMMAND("test-board-brings ITEM") {
     board.UpdateBoardItems();
 }
 
-/// From the next start on: once an attack or a raid has ended, the slot machine, the dealer and the board refuse
-/// their own button. Set after `timed-events`, which sets the next start's bindings afresh.
-SCENARIO_COMMAND("test-plant-mechanic-fault") {
+/// From the next start on, a fault of the main screen's game: once an attack or a raid has ended, the slot machine,
+/// the dealer and the board refuse their own button (`offense`); once a board has been completed, the board refuses
+/// its roll (`board`); from the start after this one, the game refuses its own button (`restart`). Set after
+/// `timed-events`, which sets the next start's bindings afresh.
+SCENARIO_COMMAND("test-plant-mechanic-fault offense|board|restart") {
+    const std::string fault = line.Text(0);
+    // One switch for every start, which counts them.
+    const auto planted = std::make_shared<MechanicFaultSwitch>(MechanicFaultSwitch{
+        .RefusesAfterOffense = fault == "offense",
+        .RefusesAfterBoard = fault == "board",
+        .RefusesAfterRestart = fault == "restart",
+    });
+    if (!planted->RefusesAfterOffense && !planted->RefusesAfterBoard && !planted->RefusesAfterRestart)
+        Fail("there is no fault {}", fault);
     auto before = scenario.Options.Overrides;
-    scenario.Options.Overrides = [before](Container& project) {
+    scenario.Options.Overrides = [before, planted](Container& project) {
         if (before)
             before(project);
-        project.BindInstance(std::make_shared<MechanicFaultSwitch>(MechanicFaultSwitch{.RefusesAfterOffense = true}));
+        project.BindInstance(planted);
     };
 }
 
@@ -58,55 +69,88 @@ struct Kind {
     const char* Mechanic;
     /// What leads the player to an attack or a raid soon after every start.
     const char* Offense;
-    std::array<int, 6> Seeds = {1, 2, 3, 4, 5, 6};
 };
 
 constexpr const char* Board = "test-board-brings {0}";
 
-constexpr Kind Kinds[] = {
-    {"slots", "timed-events on\nmain-mechanic Spinner\nstart\n", "slot machine", "spinner-next-spin {0} {0} {0} once"},
-    {"cards", "main-mechanic Cards\nstart\n", "card dealer", "cards-next-spin {0} {0} {0}"},
-    {"board", "server-groups board_game\ntimed-events on\nmain-mechanic BoardGame\nstart\n", "board game", Board},
-    {"slots_in_group", "server-groups board_game\ntimed-events on\nmain-mechanic Spinner\nstart\nopen Spinner\n",
-     "slot machine", "spinner-next-spin {0} {0} {0} once"},
-    {"cards_again", "main-mechanic Cards\nstart\nopen Cards\n", "card dealer", "cards-next-spin {0} {0} {0}"},
-    // Outside its group the attack or raid is started over the board as it opens, and it waits for the board to
-    // close: seeds 2 to 5, 7 and 12 meet theirs too late for a short run.
-    {"board_outside",
-     "timed-events on\nmain-mechanic BoardGame\nstart\n",
-     "board game",
-     "test-start-offense {0}",
-     {1, 6, 8, 9, 10, 11}},
+constexpr Kind Slots{"slots", "timed-events on\nmain-mechanic Spinner\nstart\n", "slot machine",
+                     "spinner-next-spin {0} {0} {0} once"};
+constexpr Kind Cards{"cards", "main-mechanic Cards\nstart\n", "card dealer", "cards-next-spin {0} {0} {0}"};
+constexpr Kind BoardKind{"board", "server-groups board_game\ntimed-events on\nmain-mechanic BoardGame\nstart\n",
+                         "board game", Board};
+constexpr Kind SlotsInGroup{"slots_in_group",
+                            "server-groups board_game\ntimed-events on\nmain-mechanic Spinner\nstart\nopen Spinner\n",
+                            "slot machine", "spinner-next-spin {0} {0} {0} once"};
+constexpr Kind CardsAgain{"cards_again", "main-mechanic Cards\nstart\nopen Cards\n", "card dealer",
+                          "cards-next-spin {0} {0} {0}"};
+// Outside its group the attack or raid is started over the board as it opens, and it waits for the board to close.
+constexpr Kind BoardOutside{"board_outside", "timed-events on\nmain-mechanic BoardGame\nstart\n", "board game",
+                            "test-start-offense {0}"};
+
+/// A fault planted in one kind's game, what leads the player to it soon after every start, and the seeds played.
+struct Plant {
+    const char* Fault;
+    Kind Player;
+    /// With `{0}` for the kind's way to an attack or a raid.
+    const char* Lead;
+    std::array<int, 6> Seeds = {1, 2, 3, 4, 5, 6};
+};
+
+constexpr const char* ToOffense = "{0}";
+// The board is two rolls from its end, as a tester's jump puts it.
+constexpr const char* ToBoardEnd = "board-rolls-left 2";
+// The player has energy to deal with, as a tester gives it.
+constexpr const char* Deals = "give Energy 60";
+
+// The seeds left out meet their attack, raid, board's end or restart too late for a short run.
+constexpr Plant Plants[] = {
+    {"offense", Slots, ToOffense},
+    {"offense", Cards, ToOffense, {1, 2, 3, 4, 5, 8}},
+    {"offense", BoardKind, ToOffense},
+    {"offense", SlotsInGroup, ToOffense},
+    {"offense", CardsAgain, ToOffense, {1, 3, 4, 5, 6, 8}},
+    {"offense", BoardOutside, ToOffense, {1, 6, 8, 9, 10, 11}},
+    {"board", BoardKind, ToBoardEnd},
+    {"board", BoardOutside, ToBoardEnd, {1, 2, 3, 4, 6, 8}},
+    {"restart", Cards, Deals},
+    {"restart", CardsAgain, Deals, {1, 2, 3, 4, 6, 11}},
 };
 constexpr int Frames = 3000;
 
-class MonkeyFault : public testing::TestWithParam<std::tuple<Kind, size_t>> {};
+class MonkeyFault : public testing::TestWithParam<std::tuple<Plant, size_t>> {};
 
 TEST_P(MonkeyFault, IsReportedAndTheSameSeedIsCleanWithoutIt) {
-    const auto& [kind, index] = GetParam();
-    const int seed = kind.Seeds[index];
+    const auto& [plant, index] = GetParam();
+    const Kind& kind = plant.Player;
+    const int seed = plant.Seeds[index];
     const std::string monkey = Format("monkey {} {}\n", seed, Frames);
     // Odd seeds meet an attack, even ones a raid.
     const std::string offense = fmt::format(fmt::runtime(kind.Offense), seed % 2 == 1 ? "Attack" : "Raid");
-    const std::string start = Format("server-in-data-folder\nmonkey-on-start \"{}\"\n{}", offense, kind.Start);
+    std::string start = "server-in-data-folder\n";
+    const std::string leads = fmt::format(fmt::runtime(plant.Lead), offense);
+    for (const std::string_view lead : Split(leads, '\n'))
+        start += Format("monkey-on-start \"{}\"\n", lead);
+    start += kind.Start;
     // Just before the start: `timed-events` sets the next start's bindings afresh.
     std::string planted = start;
-    planted.insert(planted.find("\nstart\n") + 1, "test-plant-mechanic-fault\n");
+    planted.insert(planted.find("\nstart\n") + 1, Format("test-plant-mechanic-fault {}\n", plant.Fault));
     const std::string report = Scenario::Outcome(planted + monkey);
     EXPECT_THAT(report, testing::HasSubstr(Format("a dead end: the {} does not answer its own button", kind.Mechanic)));
     std::smatch frame;
     ASSERT_TRUE(std::regex_search(report, frame, std::regex("was at frame (\\d+)"))) << report;
     EXPECT_LE(std::stoi(frame[1]), Frames) << report;
-    fmt::print("The planted fault of {} seed {} is reported at frame {}\n", kind.Name, seed, frame[1].str());
+    fmt::print("The planted fault {} of {} seed {} is reported at frame {}\n", plant.Fault, kind.Name, seed,
+               frame[1].str());
     EXPECT_EQ(Scenario::Outcome(start + monkey), "passed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MonkeyFault,
-                         testing::Combine(testing::ValuesIn(Kinds),
-                                          testing::Range<size_t>(0, std::size(Kinds[0].Seeds))),
+INSTANTIATE_TEST_SUITE_P(Plants, MonkeyFault,
+                         testing::Combine(testing::ValuesIn(Plants),
+                                          testing::Range<size_t>(0, std::size(Plants[0].Seeds))),
                          [](const auto& info) {
-                             const Kind& kind = std::get<0>(info.param);
-                             return Format("{}_{}", kind.Name, kind.Seeds[std::get<1>(info.param)]);
+                             const Plant& plant = std::get<0>(info.param);
+                             return Format("{}_{}_{}", plant.Fault, plant.Player.Name,
+                                           plant.Seeds[std::get<1>(info.param)]);
                          });
 
 } // namespace

@@ -110,6 +110,19 @@ SCENARIO_COMMAND("board-total-rolls TOTAL INDEX") {
     scenario.Frames();
 }
 
+// As the debug panel's jump would put it: the current board is so many rolls from its end, the rolls made on it
+// counted so, wherever its token stands. With no progress of the board game, as between its occurrences, there is no
+// board to jump on, and nothing changes.
+SCENARIO_COMMAND("board-rolls-left ROLLS") {
+    BoardGameEventService& service = scenario.Get<BoardGameEventService>();
+    BoardGameEventCache* cache = service.Cache();
+    if (!cache)
+        return;
+    const auto rolls = static_cast<int>(service.GetSpecificBoardRollData(cache->Level).size());
+    const int made = std::max(0, rolls - static_cast<int>(line.Integer(0)));
+    cache->TotalRolls = std::max(cache->TotalRolls, cache->LastBoardCompletedTotalRolls + made);
+}
+
 // Rewrites the first rolls of the current board's table, before the board loads: each a total, what it brings
 // (`BoardTileItemType`) and which of those.
 SCENARIO_COMMAND("board-rolls TOTAL ITEM ID ...") {

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Stage.h"
 #include "game/boardgame/BoardGameEventService.h"
+#include "game/boardgame/BoardGameSignals.h"
 #include "game/match/board/CardData.h"
 #include "game/match/board/Pairtile.h"
 #include "game/match/rules/PairtileState.h"
@@ -189,6 +190,8 @@ public:
         int64_t Spins = 0;
         int64_t Deals = 0;
         int64_t Rolls = 0;
+        /// Boards of the board game that were completed and moved on from.
+        int64_t Boards = 0;
         int64_t Checks = 0;
     };
     const Played& AtHome() const { return _played; }
@@ -426,8 +429,8 @@ private:
         Run(frames);
     }
 
-    void Minimise() {
-        const double seconds = Magnitude(0.5, 4 * 86400);
+    void Minimise(double longest = 4 * 86400) {
+        const double seconds = Magnitude(0.5, longest);
         Note(Format("minimise for {:.0f} s", seconds));
         _scenario.TheEngine().SetFocus(false);
         if (Chance(0.2))
@@ -901,7 +904,9 @@ private:
         }
         if (SceneObject* button = TappableNamed(home.Button)) {
             if (!IsAtRest() || IsBoardMoving(*button)) {
-                Note("watch the " + std::string(home.Name) + " play");
+                if (Chance(0.2))
+                    return LeaveWhileItPlays(home);
+                Note("watch the " + std::string(home.Name) + " play: " + MechanicState());
                 return Run(Between(10, 60));
             }
             return TapOwnButton(home, button);
@@ -911,6 +916,24 @@ private:
             return Tap(footer->WorldRect().Center());
         }
         Note("on the way home to the " + std::string(home.Name) + ": " + StepBack(Between(0, 5)));
+    }
+
+    /// While a spin, a deal, a roll, the token's walk or an order's animation is under way, the player goes to another
+    /// section, puts the game in the background, or closes or kills it.
+    void LeaveWhileItPlays(const Mechanic& home) {
+        constexpr std::string_view Others[] = {"ShopButton", "BuildButton", "TeamsButton", "PlayroomButton"};
+        const int way = Between(0, 9);
+        if (way < 5) {
+            const std::string_view name = Pick(Others);
+            if (SceneObject* button = TappableNamed(name)) {
+                Note("leave the " + std::string(home.Name) + " while it plays, for the section of " +
+                     std::string(name));
+                return Tap(button->WorldRect().Center());
+            }
+        }
+        if (way < 8)
+            return Minimise(300);
+        Restart(way == 9);
     }
 
     /// The player's own game is where its window opens after every start, as the group's main screen has it, and
@@ -933,6 +956,7 @@ private:
                     ++(deals ? _played.Deals : _played.Spins);
             });
             signals.Subscribe<RollSignal>(this, [this] { ++_played.Rolls; });
+            signals.Subscribe<BoardLevelSwitching>(this, [this] { ++_played.Boards; });
         }
         if (!_homeOpened)
             OpenHome("the game has started");
@@ -967,6 +991,7 @@ private:
         Note(Format("the {} opens, as {}", home.Name, why));
     }
 
+    /// The frames since the last look are counted at home if the game's button was on screen then.
     /// The frames since the last look are counted at home if the game's button was on screen then.
     void NoteWhereItIs() {
         if (_homeInSight)
@@ -1162,9 +1187,9 @@ SCENARIO_COMMAND("monkey SEED FRAMES [CHECKPOINT]") {
     if (std::getenv("PAIRTILE_MONKEY_REPORT")) {
         const auto& played = monkey.AtHome();
         fmt::print("monkey {}: {} frames, {} kinds of window, {} frames at the main screen's own game, {} spins, {} "
-                   "deals, {} rolls, {} taps on its button checked\n",
+                   "deals, {} rolls, {} boards completed, {} taps on its button checked\n",
                    line.Integer(0), monkey.Frames(), monkey.WindowsSeen(), played.FramesAtHome, played.Spins,
-                   played.Deals, played.Rolls, played.Checks);
+                   played.Deals, played.Rolls, played.Boards, played.Checks);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/boardgame/window/BoardGameController.h"
 #include "game/tutorial/AltTutorial.h"
 #include "net/telemetry/EventQueue.h"
+#include "shell/mechanic/MechanicFault.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -186,6 +187,7 @@ bool BoardGameController::TryCompleteCurrentBoard() {
 }
 
 void BoardGameController::CompleteBoard(int level) {
+    _fault->BoardCompleted();
     _service->SetLocation(level + 1);
     _service->TryDepositPlayerReward(level);
     _orchestrator->Open(UiBlueprintType::BoardGameReward,
@@ -213,6 +215,7 @@ void BoardGameController::CompleteLastBoard(int level) {
     const BoardGameEventCache* cache = _service->Cache();
     if (!cache || cache->LastBoardRewardClaimed >= level)
         return;
+    _fault->BoardCompleted();
     _service->TryDepositPlayerReward(level);
     ToggleHeaderFooter(true);
     _orchestrator->Open(UiBlueprintType::BoardGameReward,
