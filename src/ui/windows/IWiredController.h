@@ -25,7 +25,7 @@ public:
     virtual bool CanUnload(DateTime now) const = 0;
     /// Makes the controller deaf to its window's events.
     virtual void UnbindWindow() = 0;
-    /// The back key asks the window on top first: true when it went back on its own, within itself, as by closing a
-    /// panel that it showed over its own content, or to the window that it came from, as its close button does.
+    /// The back key asks the window on top first: true when it went back within itself, as by closing a panel that
+    /// it showed over its own content, and so stays open.
     virtual bool StepBack() { return false; }
 };

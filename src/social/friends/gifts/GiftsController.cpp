@@ -454,13 +454,6 @@ void GiftsController::OnServerSyncCompleted(const ServerSyncCompletedSignal& sig
     SetViewData();
 }
 
-bool GiftsController::StepBack() {
-    if (_sharePuzzle || _checkPopupsOnClose)
-        return false;
-    CloseGifts();
-    return true;
-}
-
 void GiftsController::CloseGifts() {
     if (_sharePuzzle) {
         Dismiss();

@@ -42,8 +42,6 @@ public:
     /// Null, a `SectionType`, or `true` from the popup check.
     void Open(const std::any& parameters) override;
     void OnUpdate() override;
-    /// The back key goes back to the menu where the close button does.
-    bool StepBack() override;
 
     /// Opens the window when gifts came between the last session and this one.
     bool ShowGifts();

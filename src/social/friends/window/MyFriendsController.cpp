@@ -227,14 +227,9 @@ bool MyFriendsController::StepBack() {
             _search->CloseSearch();
         return true;
     }
-    if (!_state.FriendRemoveConfirmData->Disabled) {
-        HideConfirmation();
-        return true;
-    }
-    // Opened in the menu's place, the list goes back to the menu, as its close button does.
-    if (_ignoreMenu)
+    if (_state.FriendRemoveConfirmData->Disabled)
         return false;
-    CloseWindow();
+    HideConfirmation();
     return true;
 }
 

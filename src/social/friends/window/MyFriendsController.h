@@ -28,8 +28,7 @@ public:
     void Initialize() override;
     void OnUpdate() override;
     void OnUserDataUpdated(const std::shared_ptr<UserData>& user, bool success) override;
-    /// The back key closes the search, or the question whether to remove a friend, before the list; then it goes back
-    /// to the menu when the list came from there.
+    /// The back key closes the search, or the question whether to remove a friend, before the list.
     bool StepBack() override;
 
     /// The own code as it is shared: AB-CDE-FGHIJ.
