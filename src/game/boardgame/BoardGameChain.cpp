@@ -11,12 +11,13 @@
 #include "game/boardgame/BoardGameSignals.h"
 
 BoardCompleteType BoardGameEventService::IsBoardCompleted(int board) const {
-    const int last = static_cast<int>(_levelProgressConfig.size());
-    if ((!_boardGameSection || board < last) && HasMoreRollsThanPossible(board))
-        return BoardCompleteType::Full;
+    // Past the last board there is nothing to complete: with no rolls of its own, it would seem used up at once.
     const BoardProgressData* row = GetLevelProgressConfig(board);
     if (!row)
         return BoardCompleteType::None;
+    const int last = static_cast<int>(_levelProgressConfig.size());
+    if ((!_boardGameSection || board < last) && HasMoreRollsThanPossible(board))
+        return BoardCompleteType::Full;
     for (const BoardProgressItem& order : row->Requirements)
         if (int collected = 0; !IsLevelOrderCompleted(order, collected))
             return BoardCompleteType::None;

@@ -140,6 +140,8 @@ TEST_F(BoardGameServiceTest, ABoardIsCompleteWhenItsRollsAreUsedUpAndTheNextBegi
     EXPECT_EQ(Service().IsBoardCompleted(2), BoardCompleteType::None);
     Service().SetLocation(4);
     EXPECT_TRUE(Service().CheckIfAllBoardsCompleted());
+    // Past the last board there is none to complete, though it has no rolls to use up.
+    EXPECT_EQ(Service().IsBoardCompleted(4), BoardCompleteType::None);
 }
 
 TEST_F(BoardGameServiceTest, ACardsToolboxesBecomeGoldChestsWithoutChangingTheTable) {
