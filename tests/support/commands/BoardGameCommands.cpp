@@ -123,6 +123,17 @@ SCENARIO_COMMAND("board-rolls-left ROLLS") {
     cache->TotalRolls = std::max(cache->TotalRolls, cache->LastBoardCompletedTotalRolls + made);
 }
 
+// The debug panel's jump to a board: the player stands at its start, as a completed board leaves the next.
+SCENARIO_COMMAND("board-level LEVEL") {
+    scenario.Get<BoardGameEventService>().SetLocation(static_cast<int>(line.Integer(0)));
+}
+
+SCENARIO_COMMAND("expect-board-level LEVEL") {
+    const BoardGameEventCache* cache = scenario.Get<BoardGameEventService>().Cache();
+    if (!cache || cache->Level != line.Integer(0))
+        Fail("the player is on board {}", cache ? cache->Level : 0);
+}
+
 // Rewrites the first rolls of the current board's table, before the board loads: each a total, what it brings
 // (`BoardTileItemType`) and which of those.
 SCENARIO_COMMAND("board-rolls TOTAL ITEM ID ...") {

@@ -83,12 +83,13 @@ void BoardGameAllBoardsCompleteController::OnOpen() {
     SetState({Localize("BoardGameAllBoardsCompleteTitle"), Localize("BoardGameAllBoardsCompleteSubtitle")});
 }
 
-void BoardGameAllBoardsCompleteController::CloseAll() {
+// However the news goes, by its button or the back key, outside the group the board goes with it: there is no board
+// left to play.
+void BoardGameAllBoardsCompleteController::OnClose() {
     if (!_manifest->InGroup(ConfigManifestService::BOARD_GAME)) {
         _orchestrator->Close<BoardGameController>();
         _orchestrator->Close<BoardSceneController>();
     }
-    Dismiss();
 }
 
 void BoardGameLockedController::OnOpen() {

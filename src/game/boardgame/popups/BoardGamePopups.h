@@ -84,9 +84,11 @@ public:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::BoardGameAllBoardsComplete; }
 
 private:
-    void OnWindowBound() override { On("CLOSE", &BoardGameAllBoardsCompleteController::CloseAll); }
+    void OnWindowBound() override {
+        On("CLOSE", [this] { Dismiss(); });
+    }
     void OnOpen() override;
-    void CloseAll();
+    void OnClose() override;
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<ConfigManifestService> _manifest;

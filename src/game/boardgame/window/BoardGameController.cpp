@@ -189,7 +189,12 @@ void BoardGameController::SetUpData() {
     if (!cache)
         return;
     cache->HypeWasShown = true;
-    _service->SetUpBoard(cache->Level);
+    // Opened once all boards are complete, as the main screen brings its game back, the window has no board to show
+    // and says so, as the playroom would; the news closes the board.
+    if (!_boardGameSection && _service->CheckIfAllBoardsCompleted())
+        _orchestrator->Open(UiBlueprintType::BoardGameAllBoardsComplete);
+    else
+        _service->SetUpBoard(cache->Level);
     SetSpecialOffer();
     SetTutorialNextFrame();
     SetRewardsData();
