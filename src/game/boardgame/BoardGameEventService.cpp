@@ -307,9 +307,14 @@ bool BoardGameEventService::AfterAllDonePopups() {
         return true;
     if (!_boardGameSection)
         return false;
-    AutospinCondition condition = AutospinCondition::NormalState;
-    return _eventService->ShowEvent() || _tournaments->TryShowTournamentFlow(condition) ||
-           _vip->TryAnimateVipExperience() || _vip->TryShowVipLevelUp(false);
+    if (_eventService->ShowEvent())
+        return true;
+    // The tournament's badge may only play its rank or its bonus bar, under the lock: no window opens, and none would
+    // lead back to the roll's end, which would wait for ever.
+    if (AutospinCondition condition = AutospinCondition::NormalState;
+        _tournaments->TryShowTournamentFlow(condition) && condition != AutospinCondition::MutexLocked)
+        return true;
+    return _vip->TryAnimateVipExperience() || _vip->TryShowVipLevelUp(false);
 }
 
 BadgeOpenType BoardGameEventService::TryAddPopupFromBadge(UiBlueprintType type, const std::any& parameters) {
