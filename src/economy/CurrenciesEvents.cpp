@@ -43,13 +43,28 @@ void CurrenciesEvents::AddSpinCoinPrize(int64_t amount, int largeCoinSymbols) {
     _currencyTweens->FreezeCoins(false);
 }
 
-void CurrenciesEvents::DepositCardCoinPrize(int64_t amount) {
+void CurrenciesEvents::DepositHeldCoins(int64_t amount) {
     if (amount == 0)
         return;
     _currencyTweens->FreezeCoins(true);
     _playerCurrencyService->TryDeposit(CurrencyType::Coins, amount, CurrencyOperationContext::SpinReward());
     _signals->Fire(IncrementAchievementSignal{AchievementType::Coins, amount});
     Log::Info("Coins----- {}", amount);
+}
+
+void CurrenciesEvents::DepositSpinCoinPrize(int64_t amount) {
+    DepositHeldCoins(amount);
+}
+
+void CurrenciesEvents::ShowSpinCoinPrize(int64_t amount, int largeCoinSymbols) {
+    if (amount == 0)
+        return;
+    _currencyTweens->FreezeCoins(false);
+    SetLastSpinResult(largeCoinSymbols >= 1 ? SpinResultType::LargeCoins : SpinResultType::SmallCoins, amount);
+}
+
+void CurrenciesEvents::DepositCardCoinPrize(int64_t amount) {
+    DepositHeldCoins(amount);
 }
 
 void CurrenciesEvents::AddCardCoinPrize(int64_t amount, Vec2 from) {

@@ -30,6 +30,10 @@ public:
 
     SpinResultType LastSpinResultType() const { return _lastSpinResultType; }
     void AddSpinCoinPrize(int64_t amount, int largeCoinSymbols);
+    /// The slot machine's coins are paid as the spin is charged, so that no save or crash between the two parts them;
+    /// the shown coins hold still until the reels have stopped, when `ShowSpinCoinPrize` lets them count up.
+    void DepositSpinCoinPrize(int64_t amount);
+    void ShowSpinCoinPrize(int64_t amount, int largeCoinSymbols);
     /// The card dealer's coins are paid as the deal is charged, so that no save or crash between the two parts them;
     /// the shown coins hold still until the card has turned, when `AddCardCoinPrize` flies them from it.
     void DepositCardCoinPrize(int64_t amount);
@@ -56,6 +60,8 @@ public:
 private:
     void SetLastSpinResult(SpinResultType type, int64_t amount);
     void DepositSpinCoins(int64_t amount);
+    /// Pays the coins and holds the shown coins where they are.
+    void DepositHeldCoins(int64_t amount);
 
     Inject<Library> _data;
     Inject<CurrenciesSettings> _currenciesSettings;

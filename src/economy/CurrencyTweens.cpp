@@ -1,6 +1,7 @@
 #include "economy/CurrencyTweens.h"
 
 #include "core/Saturating.h"
+#include "core/time/ServerTime.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/SignalBus.h"
 
@@ -57,6 +58,7 @@ void CurrencyTweens::HoldDisplayValue(CurrencyType type, bool held) {
         return;
     display.Held = held;
     if (held) {
+        display.HeldAt = ServerTime::Now();
         StopTween(display);
         ResetValues(type);
     } else if (const int64_t owned = _currency->GetCount(type); owned != display.Value) {

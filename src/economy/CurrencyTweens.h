@@ -4,6 +4,7 @@
 #include "data/currency/CurrencyType.h"
 #include "engine/animation/Tween.h"
 #include "engine/di/Service.h"
+#include "engine/system/DateTime.h"
 
 #include <memory>
 #include <vector>
@@ -18,6 +19,8 @@ struct alignas(64) CurrencyDisplayValue {
     ::CurrencyType CurrencyType;
     /// While this is set, the value shows what it showed when the hold began, whatever the wallet does.
     bool Held = false;
+    /// When the hold began, by the game clock: a held count of time runs down from there.
+    DateTime HeldAt;
     ReactiveValue<int64_t> Value;
     /// While this is set, the value does not follow the wallet.
     ReactiveValue<bool> DisplayFrozen;

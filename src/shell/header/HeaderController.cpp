@@ -162,6 +162,13 @@ void HeaderController::UpdateUnlimitedLife() {
     lives.Unlimited = wallet && wallet->UnlimitedLivesActive();
     // Without a wallet the lives have just run out, by the device's clock.
     lives.UnlimitedLivesExpire = wallet ? wallet->UnlimitedLivesExpire : ServerTime::DeviceNow();
+    // Shield minutes that are paid but held back, as a spin's are until its animation, wait out of the header, which
+    // runs down what it showed when the hold began.
+    const CurrencyDisplayValue& shown = _currencyTweens->GetOrCreateDisplayValue(CurrencyType::ShieldMinutes);
+    if (wallet && shown.Held) {
+        lives.UnlimitedLivesExpire = shown.HeldAt.AddSeconds(static_cast<double>(shown.Value.Value()));
+        lives.Unlimited = lives.UnlimitedLivesExpire > ServerTime::Now();
+    }
     lives.Dirtied.Invoke();
 }
 

@@ -8,6 +8,7 @@
 #include "data/records/Victim.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
+#include "economy/CurrencyTweens.h"
 #include "economy/experience/PlayerExperienceService.h"
 #include "economy/kinds/SpinnerType.h"
 #include "economy/signals/SpinSignals.h"
@@ -66,19 +67,23 @@ protected:
     }
 };
 
-TEST_F(SpinnerControllerTest, AnEnergyTriplePaysItsEnergyOnlyOnceItsAnimationHasPlayed) {
+// The lives are paid with the charge, so that a crash while the reels turn cannot part the two; the header and the
+// spins left show them only once the prize's animation has played.
+TEST_F(SpinnerControllerTest, AnEnergyTriplePaysItsEnergyWithItsChargeAndShowsItOnlyOnceItsAnimationHasPlayed) {
     Wallet().SpinBetIndex = 2;
     ASSERT_EQ(Get<CurrenciesEvents>().GetSpinBetValue(SpinnerType::Regular), 3);
     Wallet().Energy = 20;
     Get<SlotSpinResultDealer>().SetTest(Spin({Energy, Energy, Energy}), true);
     OpenIdle();
     WatchWallet();
+    CurrencyTweens& shown = Get<CurrencyTweens>();
     bool animationStarted = false;
     Get<SignalBus>().Subscribe<SpinAnimationSignal>(this, [&](const SpinAnimationSignal& signal) {
         if (signal.Started) {
             animationStarted = true;
-            // Nothing is paid while the animation of the prize plays.
-            EXPECT_TRUE(Deposits.empty());
+            // Nothing of the prize shows while its animation plays.
+            EXPECT_EQ(shown.GetCount(CurrencyType::Energy), 17);
+            EXPECT_EQ(Machine().State().SpinnerData.Spins, 17);
         }
     });
 
@@ -86,19 +91,25 @@ TEST_F(SpinnerControllerTest, AnEnergyTriplePaysItsEnergyOnlyOnceItsAnimationHas
     ASSERT_EQ(Withdrawals.size(), 1u);
     EXPECT_EQ(Withdrawals[0].Context.Context, "spin_cost");
     EXPECT_EQ(Withdrawals[0].Currency, PlayerCurrency::Energy(3));
-    EXPECT_TRUE(Get<InteractionMutex>().IsLocked());
-
-    ASSERT_TRUE(RunUntil([&] { return !Deposits.empty(); }, 10));
-    EXPECT_TRUE(animationStarted);
     ASSERT_EQ(Deposits.size(), 1u);
     EXPECT_EQ(Deposits[0].Context.Context, "spin_reward");
     EXPECT_EQ(Deposits[0].Currency, PlayerCurrency::Energy(30));
+    EXPECT_EQ(Wallet().Energy, 20 - 3 + 30);
+    EXPECT_TRUE(Get<InteractionMutex>().IsLocked());
+    Frames(2);
+    EXPECT_EQ(shown.GetCount(CurrencyType::Energy), 17);
+    EXPECT_EQ(Machine().State().SpinnerData.Spins, 17);
+
+    ASSERT_TRUE(RunUntil([&] { return Machine().State().SpinnerData.Spins == 47; }, 10));
+    EXPECT_TRUE(animationStarted);
+    EXPECT_EQ(Deposits.size(), 1u);
     const auto spins = Events("spin");
     ASSERT_EQ(spins.size(), 1u);
     EXPECT_EQ(spins[0]["e"].AsInt(), 30);
     EXPECT_EQ(spins[0]["bet"].AsInt(), 3);
     EXPECT_TRUE(RunUntil([&] { return !Get<InteractionMutex>().IsLocked(); }, 3));
     EXPECT_EQ(Reels(), ReelSpinState::Idle);
+    EXPECT_TRUE(RunUntil([&] { return shown.GetCount(CurrencyType::Energy) == 47; }, 5));
     EXPECT_EQ(Wallet().Energy, 20 - 3 + 30);
 }
 
@@ -156,15 +167,26 @@ TEST_F(SpinnerControllerTest, ASwipeLetGoWhileTheSectionsAreBlockedLeavesTheHold
     Machine().SetAutoSpinState(false);
 }
 
-TEST_F(SpinnerControllerTest, TheEndsOfTheTutorialAndOfAnEventAnimationPayAndCloseTheSpin) {
+// The coins are paid with the charge, and the header counts them once the reels have stopped. An end of the tutorial
+// that shows the prize once more pays nothing again, and it and an event animation's end close the spin.
+TEST_F(SpinnerControllerTest, TheEndsOfTheTutorialAndOfAnEventAnimationCloseTheSpinAndPayNothingTwice) {
     Wallet().SpinBetIndex = 0;
     Get<SlotSpinResultDealer>().SetTest(Spin({SmallCoins, None, None}), true);
     OpenIdle();
-    Get<SlotSpinResultDealer>().GetNext();
+    CurrencyTweens& shown = Get<CurrencyTweens>();
     const int64_t coins = Wallet().Coins;
+    Tap("Spinner/SpinButton");
+    const int64_t paid = Wallet().Coins;
+    EXPECT_GT(paid, coins) << "the coins were not paid with the charge";
+    Frames(2);
+    EXPECT_EQ(shown.GetCount(CurrencyType::Coins), coins) << "the header counted the coins before the reels stopped";
+    ASSERT_TRUE(RunUntil([&] { return !Get<InteractionMutex>().IsLocked() && Machine().IsIdleState(); }, 10));
+    EXPECT_TRUE(RunUntil([&] { return shown.GetCount(CurrencyType::Coins) == paid; }, 5));
+
+    Get<SlotSpinResultDealer>().GetNext();
     Get<InteractionMutex>().Acquire("", 30);
     Machine().AfterTutorialFinished();
-    EXPECT_GT(Wallet().Coins, coins) << "the spin that waited for the tutorial was not paid";
+    EXPECT_EQ(Wallet().Coins, paid) << "the prize that the tutorial's end showed was paid again";
     ASSERT_TRUE(RunUntil([&] { return !Get<InteractionMutex>().IsLocked(); }, 5));
 
     Get<InteractionMutex>().Acquire("", 30);
@@ -656,8 +678,11 @@ TEST_P(SpinnerTripleBesideABurstTest, TheTripleIsPaidOrItsRaidStartsAndTheMachin
         Get<SignalBus>().Fire(RaidingSignal{false});
         Get<UiOrchestrator>().Close<AltRaidController>();
     } else {
-        ASSERT_TRUE(RunUntil([&] { return burst(), !Deposits.empty(); }, 20)) << "the triple was never paid";
+        // Paid with the charge, and shown when the triple's animation has played.
+        ASSERT_FALSE(Deposits.empty()) << "the triple was not paid with the charge";
         EXPECT_EQ(Deposits[0].Context.Context, "spin_reward");
+        ASSERT_TRUE(RunUntil([&] { return burst(), Machine().State().SpinnerData.Spins == Wallet().Energy; }, 20))
+            << "the triple's lives never showed";
     }
     if (lead && *lead > 0)
         EXPECT_GT(burstEnded, prizeFrame) << "the burst did not end in the middle of the triple's animation";

@@ -14,6 +14,7 @@
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencySignals.h"
+#include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/settings/SettingsService.h"
 #include "economy/signals/IncrementAchievementSignal.h"
@@ -125,7 +126,7 @@ void SpinnerController::OnOpen() {
         this, [this](const ShowNewBetsAvailableInfoSignal& signal) { ShowBetInfoBubble(signal.SpecialCase); });
     _signals->Subscribe<EnergyPurchasedSignal>(this, [this] {
         if (const auto wallet = _data->Get<Currencies>())
-            _state.SpinnerData.Spins = Saturating::Narrow<int>(wallet->Energy);
+            _state.SpinnerData.Spins = ShownSpins();
         SetState(_state);
     });
     _signals->Subscribe<AnimateEventTieredProgressSignal>(this, [this] {
@@ -225,7 +226,9 @@ bool SpinnerController::Spin() {
         StopAutoSpin();
         return false;
     }
+    ShowHeldPrize();
     _playerCurrency->TryWithdraw({CurrencyOperationContext::SpinCost(), PlayerCurrency::Energy(bet)});
+    PayDealtPrize();
     _attackEventStarted = false;
     _state.SpinnerData.Reward.clear();
     const float speedUp = _spinnerBase->GetSpinnerReelSpeedup(SpinnerType::Regular);
@@ -233,8 +236,7 @@ bool SpinnerController::Spin() {
     ++stats->TotalSpins;
     stats->NumSpinWithoutAuto = AutoSpin() ? 0 : stats->NumSpinWithoutAuto + 1;
     _signals->Fire(IncrementAchievementSignal{AchievementType::Spins, 1});
-    if (const auto wallet = _data->Get<Currencies>())
-        _state.SpinnerData.Spins = Saturating::Narrow<int>(wallet->Energy);
+    _state.SpinnerData.Spins = ShownSpins();
     _state.SpinnerData.MaxSpins = _maxSpins;
     _popupsChecked.clear();
     // Only the checks of the spin before, spinning on by itself, still hold the lock here: that spin is over, and
@@ -282,25 +284,68 @@ int SpinnerController::EnergyPrize(const SpinData& spin) const {
     return Saturating::Narrow<int>(energy);
 }
 
+void SpinnerController::PayDealtPrize() {
+    const SpinData spin = _dealer->GetCurrentSpin();
+    _dealtCoins = spin.IsEmpty() ? SpinnerCoinsEarned{} : _spinnerBase->GetTotalCoinsEarned();
+    _currenciesEvents->DepositSpinCoinPrize(_dealtCoins.Total);
+    _dealtEnergy = 0;
+    _dealtShields = 0;
+    if (_dealer->IsResult(Energy)) {
+        int energy = EnergyPrize(spin);
+        if (energy > 0 && _eventService->IsSpecialEnergyEventActive())
+            if (const auto special = _eventService->GetSpecialEnergyAmount()) {
+                energy = *special;
+                _eventService->ClaimSpecialEnergyReward();
+            }
+        if (energy > 0) {
+            _currencyTweens->HoldDisplayValue(CurrencyType::Energy, true);
+            _energyHeld = true;
+            _playerCurrency->TryDeposit({CurrencyOperationContext::SpinReward(), PlayerCurrency::Energy(energy)});
+            _dealtEnergy = energy;
+        }
+    }
+    if (_dealer->IsResult(Shields)) {
+        _dealtShields = GetCurrentSpinShieldAmount();
+        if (_dealtShields > 0) {
+            _currencyTweens->HoldDisplayValue(CurrencyType::ShieldMinutes, true);
+            _shieldsHeld = true;
+            _playerCurrency->TryDeposit(
+                {CurrencyOperationContext::SpinReward(), PlayerCurrency::ShieldMinutes(_dealtShields)});
+        }
+    }
+}
+
+void SpinnerController::ShowHeldPrize() {
+    if (std::exchange(_energyHeld, false))
+        _currencyTweens->HoldDisplayValue(CurrencyType::Energy, false);
+    if (std::exchange(_shieldsHeld, false))
+        _currencyTweens->HoldDisplayValue(CurrencyType::ShieldMinutes, false);
+}
+
+int SpinnerController::ShownSpins() const {
+    const auto wallet = _data->Get<Currencies>();
+    if (!wallet)
+        return 0;
+    return Saturating::Narrow<int>(wallet->Energy - (_energyHeld ? _dealtEnergy : 0));
+}
+
 void SpinnerController::AddPrize() {
     const SpinData spin = _dealer->GetCurrentSpin();
     const int bet = Bet();
     const auto stats = _data->Get<GameStats>();
-    const SpinnerCoinsEarned earned = spin.IsEmpty() ? SpinnerCoinsEarned{} : _spinnerBase->GetTotalCoinsEarned();
+    // The prize was paid with the spin's charge: the reels' stop shows it.
+    const SpinnerCoinsEarned earned = spin.IsEmpty() ? SpinnerCoinsEarned{} : _dealtCoins;
     const int coins = earned.Total;
     _coinAmount = coins;
     _needOutOfSpinCheck = true;
     _state.SpinnerData.Reward = std::to_string(earned.Regular);
     if (stats)
         stats->TotalCoins += coins;
-    _currenciesEvents->AddSpinCoinPrize(coins, spin.LargeCoins());
+    _currenciesEvents->ShowSpinCoinPrize(coins, spin.LargeCoins());
 
-    int energy = EnergyPrize(spin);
-    if (energy > 0 && _eventService->IsSpecialEnergyEventActive())
-        if (const auto special = _eventService->GetSpecialEnergyAmount())
-            energy = *special;
+    const int energy = spin.IsEmpty() ? 0 : _dealtEnergy;
     _currenciesEvents->ScheduleSpinEnergyPrize(energy);
-    const int shields = GetCurrentSpinShieldAmount();
+    const int shields = spin.IsEmpty() ? 0 : _dealtShields;
     _currenciesEvents->ScheduleSpinShieldPrize(shields);
 
     bool receiverFailed = false;
@@ -412,20 +457,9 @@ void SpinnerController::CheckIfAttackOrRaid() {
         _victimChangeFreezed = true;
         _raids->StartRaid(LastTripleResultType == DoubleRaid);
         return;
+    // The shield minutes and the lives were paid with the spin's charge; the header shows them now.
     case Shields:
-        _playerCurrency->TryDeposit(
-            {CurrencyOperationContext::SpinReward(), PlayerCurrency::ShieldMinutes(GetCurrentSpinShieldAmount())});
-        return AfterAllIsDone();
-    case Energy: {
-        int energy = EnergyPrize(_dealer->GetCurrentSpin());
-        if (_eventService->IsSpecialEnergyEventActive())
-            if (const auto special = _eventService->GetSpecialEnergyAmount()) {
-                energy = *special;
-                _eventService->ClaimSpecialEnergyReward();
-            }
-        _playerCurrency->TryDeposit({CurrencyOperationContext::SpinReward(), PlayerCurrency::Energy(energy)});
-        return AfterAllIsDone();
-    }
+    case Energy: ShowHeldPrize(); return AfterAllIsDone();
     default: return CheckForAdditionalEventAnimation();
     }
 }
@@ -538,6 +572,7 @@ void SpinnerController::AfterAllIsDone() {
     }
     if (_state.ReelSpinData.ReelState != ReelSpinState::Idle)
         return;
+    ShowHeldPrize();
     _dealer->SetCurrentSpin({});
     DealerReady(true);
     _signals->Fire(ScreenChangedSignal{UiBlueprintType::None, false});

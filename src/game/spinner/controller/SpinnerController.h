@@ -30,6 +30,7 @@ class BuildingEventService;
 class ToolboxService;
 class ConfigService;
 class CurrenciesEvents;
+class CurrencyTweens;
 class EventQueue;
 class EventService;
 class FrenzyService;
@@ -186,6 +187,12 @@ private:
     void OnClose() override;
 
     int EnergyPrize(const SpinData& spin) const;
+    /// Pays what the dealt spin wins in the wallet, in the frame that charges it; what the player sees of it waits.
+    void PayDealtPrize();
+    /// Shows what an earlier spin paid and still holds back.
+    void ShowHeldPrize();
+    /// The spins left as the player sees them: the wallet's, but for a prize of lives that the spin has not shown yet.
+    int ShownSpins() const;
     bool HasFocus() const override;
     bool AutoPlayOn() const override { return AutoSpin(); }
     VictimViewData& VictimState() override { return _state.VictimData; }
@@ -221,6 +228,7 @@ private:
 
     Inject<SlotSpinResultDealer> _dealer;
     Inject<PlayerCurrencyService> _playerCurrency;
+    Inject<CurrencyTweens> _currencyTweens;
     Inject<ConfigService> _config;
     Inject<SpinnerBaseService> _spinnerBase;
     Inject<MainMechanicService> _mainMechanic;
@@ -263,6 +271,13 @@ private:
     bool _wasLastSpinFestivalAndCoins = false;
     /// The spin's triple is paid, or its attack or raid started, only when its own animation ends.
     bool _prizeAwaitsAnimation = false;
+    /// What the spin that turns, or that last turned, paid as it was charged. Its lives and shield minutes are held
+    /// back from the header, and its lives from the spins left, until its animation has shown them.
+    SpinnerCoinsEarned _dealtCoins;
+    int _dealtEnergy = 0;
+    int _dealtShields = 0;
+    bool _energyHeld = false;
+    bool _shieldsHeld = false;
 
     bool _checkingPopups = false;
     bool _outOfSpinFlow = false;

@@ -63,7 +63,7 @@ void SpinnerController::OnUpdate() {
         return;
     _state.Visuals = SpinnerVisualHolderViewData(1);
     if (!_freezeSpinAmount) {
-        _state.SpinnerData.Spins = Saturating::Narrow<int>(wallet->Energy);
+        _state.SpinnerData.Spins = ShownSpins();
         _state.SpinnerData.MaxSpins = _maxSpins;
     }
     UpdateSpinBetView();
