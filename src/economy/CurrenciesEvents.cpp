@@ -102,7 +102,11 @@ void CurrenciesEvents::AddSpinRaidPrize(bool isDouble) {
 }
 
 ChestType CurrenciesEvents::AddChestPrize() {
-    SetLastSpinResult(SpinResultType::Chest, 0);
+    ShowChestPrize();
+    return DepositChestPrize();
+}
+
+ChestType CurrenciesEvents::DepositChestPrize() {
     // While the chest mania runs, its chest.
     ChestType chest = _screens->EventSpinChest().value_or(ChestType::BRONZE);
     const auto prize = PlayerCurrency::Chest(chest);

@@ -44,6 +44,10 @@ public:
     void AddSpinAttackPrize(bool isDouble);
     void AddSpinRaidPrize(bool isDouble);
     ChestType AddChestPrize();
+    /// The two halves of `AddChestPrize`, for the slot machine, which pays its chest with the spin's charge and shows
+    /// it when the reels have stopped.
+    ChestType DepositChestPrize();
+    void ShowChestPrize() { SetLastSpinResult(SpinResultType::Chest, 0); }
     void ClearLastSpinResults() { SetLastSpinResult(SpinResultType::None, 0); }
 
     /// The first bet value for an index that is out of range.

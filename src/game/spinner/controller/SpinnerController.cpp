@@ -304,6 +304,8 @@ void SpinnerController::PayDealtPrize() {
             _dealtEnergy = energy;
         }
     }
+    // The chest waits in the queue of unclaimed chests, whose claim the checks after the spin open.
+    _dealtChest = _dealer->IsResult(Chest) ? std::optional(_currenciesEvents->DepositChestPrize()) : std::nullopt;
     if (_dealer->IsResult(Shields)) {
         _dealtShields = GetCurrentSpinShieldAmount();
         if (_dealtShields > 0) {
@@ -400,7 +402,8 @@ void SpinnerController::AddPrize() {
         }
     }
     if (chest) {
-        const ChestType kind = _currenciesEvents->AddChestPrize();
+        _currenciesEvents->ShowChestPrize();
+        const ChestType kind = _dealtChest.value_or(ChestType::BRONZE);
         _state.SpinnerData.Reward = Localize(std::string(ToString(kind)));
         std::string dropped;
         CheckPopupsAndTryAutoSpin(dropped, false);

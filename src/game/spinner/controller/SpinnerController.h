@@ -276,6 +276,7 @@ private:
     SpinnerCoinsEarned _dealtCoins;
     int _dealtEnergy = 0;
     int _dealtShields = 0;
+    std::optional<ChestType> _dealtChest;
     bool _energyHeld = false;
     bool _shieldsHeld = false;
 
