@@ -14,6 +14,7 @@
 #include "data/settings/GameSettingsSettings.h"
 #include "data/signals/BuildingSignals.h"
 #include "economy/CurrencySignals.h"
+#include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/settings/SettingsService.h"
 #include "engine/async/Wait.h"
@@ -119,6 +120,10 @@ void FooterController::SubscribeHandlers() {
     _signal->Subscribe<ScreenChangedSignal>(binding,
                                             [this](const ScreenChangedSignal& screen) { OnScreenChanged(screen); });
     _signal->Subscribe<CurrencyChanged>(binding, [this](const CurrencyChanged& change) { OnCurrencyChanged(change); });
+    // Lives that are paid but held back from the header, as a spin's are until its animation, wait here too.
+    _currencyTweens->GetOrCreateDisplayValue(CurrencyType::Energy).Value.Subscribe(binding, [this](const int64_t&) {
+        UpdateVisibility();
+    });
     FeatureSignals<FooterTopic>::Subscribe(*_signal, binding, FooterTopic::TeamJoined, [this] { OnTeamJoined(); });
     // Another profile took this one's place: every badge is read again.
     _signal->Subscribe<OnAccountSwitch>(binding, [this] { OnOpen(); });
@@ -287,7 +292,9 @@ void FooterController::UpdateVisibility() {
     const bool playsBoard = _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
     _state.AdditionalButtonData->MenuActive = onSpinner && !playsBoard;
     _state.AdditionalButtonData->Dirtied.Invoke();
-    ShowFooterCount(*_state.SpinAmountNotifData, _currency->GetCount(CurrencyType::Energy), !onSpinner && !playsBoard);
+    const CurrencyDisplayValue& lives = _currencyTweens->GetOrCreateDisplayValue(CurrencyType::Energy);
+    const int64_t shownLives = lives.Held ? lives.Value.Value() : _currency->GetCount(CurrencyType::Energy);
+    ShowFooterCount(*_state.SpinAmountNotifData, shownLives, !onSpinner && !playsBoard);
     ShowFooterCount(*_state.RollAmountNotifData, _currency->GetCount(CurrencyType::Rolls), !onSpinner && playsBoard);
 }
 

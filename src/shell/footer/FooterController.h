@@ -4,6 +4,7 @@
 #include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/WiredController.h"
 
+class CurrencyTweens;
 class ConfigManifestService;
 class InteractionMutex;
 class Library;
@@ -96,6 +97,7 @@ private:
     Inject<InteractionMutex> _mutex;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<PlayerCurrencyService> _currency;
+    Inject<CurrencyTweens> _currencyTweens;
     Inject<Library> _data;
     Inject<SettingsService> _settingsService;
     Inject<ConfigManifestService> _configManifestService;
