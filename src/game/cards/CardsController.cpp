@@ -80,6 +80,10 @@ void CardsController::Initialize() {
         return;
     _signals->Subscribe<AttackingChangedSignal>(this, &CardsController::OnAttackingChanged);
     _signals->Subscribe<RaidingSignal>(this, &CardsController::OnRaidingChanged);
+    _fault->Hidden.Add(this, [this] {
+        if (Window)
+            WindowAs<CardsWindow>().HideCards();
+    });
 }
 
 void CardsController::OnWindowBound() {

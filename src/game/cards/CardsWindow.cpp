@@ -14,6 +14,7 @@
 #include "game/engagement/ads/buttons/AdButtonViews.h"
 #include "game/spinner/reels/SpinnerVisuals.h"
 #include "game/spinner/reels/UIReelItemLoader.h"
+#include "shell/mechanic/MechanicFault.h"
 #include "ui/automation/AutomationActions.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
@@ -314,6 +315,8 @@ void CardsWindow::SetState(const ViewData& state) {
     _shown = state;
     _cardsView->SetState(state.CardsEnergyData);
     _cardDealView->SetState(state.CardDealer);
+    if (_fault->Hides())
+        HideCards();
     _cardsBetView->SetState(state.CardsBetData);
     if (SimpleUiButton* more = _moreEnergyButton.Get())
         more->SetState(state.MoreEnergyData);
@@ -327,6 +330,11 @@ void CardsWindow::SetState(const ViewData& state) {
         victim->SetState(state.VictimData);
     _winView->SetState(state.WinBetData);
     SetEventPanel(state);
+}
+
+void CardsWindow::HideCards() {
+    for (Graphic* graphic : _cardDealView->Object().GetComponentsInChildren<Graphic>())
+        graphic->SetEnabled(false);
 }
 
 void CardsWindow::SetEventPanel(const ViewData& state) {

@@ -257,6 +257,8 @@ public:
     Vec2 GetCoinSpawnPosition() const;
     std::unique_ptr<IAutomationAction> GetAction(std::string_view target) override;
     AdButtonView* GetAdView() const;
+    /// The test's planted fault: the cards go on dealing, unseen and out of reach of taps.
+    void HideCards();
 
 private:
     void Start() override;
@@ -268,6 +270,7 @@ private:
     Inject<class Templates> _templates;
     /// Which card automated play taps.
     Inject<class Random> _random;
+    Inject<class MechanicFault> _fault;
     Child<SceneObject> _eventSlot{"EventSlot"};
     Ref<SpinnerSimpleEventPanelView> _eventPanel;
     Child<SpinnerEnergyView> _cardsView{"EnergyPanel"};

@@ -13,6 +13,13 @@ void MechanicFault::Initialize() {
         _restarted = true;
         Log::Info("The planted fault is on: the main mechanic refuses its button after the restart");
     }
+    if (_switch->HidesAfterAttack)
+        _signal->Subscribe<AttackingChangedSignal>(this, [this](const AttackingChangedSignal& signal) {
+            if (signal.Attacking || std::exchange(_hidden, true))
+                return;
+            Log::Info("The planted fault is on: the dealer's cards and the board's footer are hidden from now on");
+            Hidden.Invoke();
+        });
     if (!_switch->RefusesAfterOffense)
         return;
     const auto ended = [this](bool going) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
@@ -15,6 +16,9 @@ struct MechanicFaultSwitch {
     bool RefusesAfterBoard = false;
     /// From the second start of the game with this switch on, the main mechanic's button is refused.
     bool RefusesAfterRestart = false;
+    /// Once an attack has ended, the dealer's cards and the board's footer with its roll are hidden, and nothing
+    /// takes their place, while the rest of the screen answers.
+    bool HidesAfterAttack = false;
     /// The starts made with this switch, which a test keeps from one start of the game to the next.
     int Starts = 0;
 };
@@ -27,6 +31,10 @@ public:
         return (_switch->RefusesAfterOffense && _offenseEnded) || (_switch->RefusesAfterBoard && _boardCompleted) ||
                _restarted;
     }
+    /// Whether the dealer's cards and the board's footer are hidden now, as the switch plants it.
+    bool Hides() const { return _hidden; }
+    /// Once, when they are hidden from then on.
+    Event<> Hidden;
     /// The board game has completed a board.
     void BoardCompleted();
 
@@ -36,4 +44,5 @@ private:
     bool _offenseEnded = false;
     bool _boardCompleted = false;
     bool _restarted = false;
+    bool _hidden = false;
 };

@@ -32,17 +32,20 @@ SCENARIO_COMMAND("test-board-brings ITEM") {
 
 /// From the next start on, a fault of the main screen's game: once an attack or a raid has ended, the slot machine,
 /// the dealer and the board refuse their own button (`offense`); once a board has been completed, the board refuses
-/// its roll (`board`); from the start after this one, the game refuses its own button (`restart`). Set after
+/// its roll (`board`); from the start after this one, the game refuses its own button (`restart`); once an attack has
+/// ended, the dealer's cards and the board's footer are hidden, leaving nothing to tap (`attack`). Set after
 /// `timed-events`, which sets the next start's bindings afresh.
-SCENARIO_COMMAND("test-plant-mechanic-fault offense|board|restart") {
+SCENARIO_COMMAND("test-plant-mechanic-fault offense|board|restart|attack") {
     const std::string fault = line.Text(0);
     // One switch for every start, which counts them.
     const auto planted = std::make_shared<MechanicFaultSwitch>(MechanicFaultSwitch{
         .RefusesAfterOffense = fault == "offense",
         .RefusesAfterBoard = fault == "board",
         .RefusesAfterRestart = fault == "restart",
+        .HidesAfterAttack = fault == "attack",
     });
-    if (!planted->RefusesAfterOffense && !planted->RefusesAfterBoard && !planted->RefusesAfterRestart)
+    if (!planted->RefusesAfterOffense && !planted->RefusesAfterBoard && !planted->RefusesAfterRestart &&
+        !planted->HidesAfterAttack)
         Fail("there is no fault {}", fault);
     auto before = scenario.Options.Overrides;
     scenario.Options.Overrides = [before, planted](Container& project) {
@@ -94,6 +97,8 @@ struct Plant {
     /// With `{0}` for the kind's way to an attack or a raid.
     const char* Lead;
     std::array<int, 6> Seeds = {1, 2, 3, 4, 5, 6};
+    /// Every seed meets an attack, where otherwise odd seeds meet an attack and even ones a raid.
+    bool AttacksOnly = false;
 };
 
 constexpr const char* ToOffense = "{0}";
@@ -109,11 +114,15 @@ constexpr Plant Plants[] = {
     {"offense", BoardKind, ToOffense},
     {"offense", SlotsInGroup, ToOffense},
     {"offense", CardsAgain, ToOffense, {1, 3, 4, 5, 6, 8}},
-    {"offense", BoardOutside, ToOffense, {1, 6, 8, 9, 10, 11}},
+    {"offense", BoardOutside, ToOffense, {1, 6, 8, 10, 11, 13}},
     {"board", BoardKind, ToBoardEnd},
     {"board", BoardOutside, ToBoardEnd, {1, 2, 3, 4, 6, 8}},
     {"restart", Cards, Deals},
     {"restart", CardsAgain, Deals, {1, 2, 3, 4, 6, 11}},
+    {"attack", Cards, ToOffense, {1, 2, 3, 4, 5, 7}, true},
+    {"attack", CardsAgain, ToOffense, {1, 2, 3, 4, 5, 6}, true},
+    {"attack", BoardKind, ToOffense, {1, 2, 3, 4, 5, 6}, true},
+    {"attack", BoardOutside, ToOffense, {1, 2, 4, 5, 6, 7}, true},
 };
 constexpr int Frames = 3000;
 
@@ -124,8 +133,9 @@ TEST_P(MonkeyFault, IsReportedAndTheSameSeedIsCleanWithoutIt) {
     const Kind& kind = plant.Player;
     const int seed = plant.Seeds[index];
     const std::string monkey = Format("monkey {} {}\n", seed, Frames);
-    // Odd seeds meet an attack, even ones a raid.
-    const std::string offense = fmt::format(fmt::runtime(kind.Offense), seed % 2 == 1 ? "Attack" : "Raid");
+    // Odd seeds meet an attack, even ones a raid, unless the fault waits for an attack.
+    const std::string offense =
+        fmt::format(fmt::runtime(kind.Offense), plant.AttacksOnly || seed % 2 == 1 ? "Attack" : "Raid");
     std::string start = "server-in-data-folder\n";
     const std::string leads = fmt::format(fmt::runtime(plant.Lead), offense);
     for (const std::string_view lead : Split(leads, '\n'))

@@ -32,6 +32,7 @@
 #include "tests/support/ServerAway.h"
 #include "tests/support/Sight.h"
 #include "tests/support/TestServer.h"
+#include "ui/windows/IWiredController.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -687,6 +688,11 @@ private:
         for (int attempt = 0; !(button = PlayButton()); ++attempt) {
             if (attempt == Attempts)
                 Fail("a dead end: the play button cannot be reached; the monkey tried{}", steps);
+            // The main screen's game in front, showing nothing to tap, is a dead end of its own.
+            if (const std::optional<Mechanic> mechanic = MainMechanic(); mechanic && IsBareInFront()) {
+                WatchTheBareGame(*mechanic);
+                continue;
+            }
             const std::string step = StepBack(attempt);
             steps += " " + step;
             Note("on the way back: " + step);
@@ -730,17 +736,19 @@ private:
         std::string_view Name;
         std::string_view Button;
         UiBlueprintType Window;
+        /// What holds the button in the game's window, where it stands on screen.
+        std::string_view Place;
     };
     /// The board's own section, in its group, has the roll above the main screen's footer.
     Mechanic MechanicOf(MechanicType type) const {
         switch (type) {
-        case MechanicType::Spinner: return {"slot machine", "SpinnerSection/SpinButton", UiBlueprintType::Spinner};
-        case MechanicType::Cards: return {"card dealer", "SpinnerSection/Deal/Back", UiBlueprintType::Cards};
+        case MechanicType::Spinner:
+            return {"slot machine", "SpinnerSection/SpinButton", UiBlueprintType::Spinner, "SpinButton"};
+        case MechanicType::Cards: return {"card dealer", "SpinnerSection/Deal/Back", UiBlueprintType::Cards, "Deal"};
         case MechanicType::BoardGame:
-            return {"board game",
-                    _scenario.Get<ConfigManifestService>().InGroup(ConfigManifestService::BOARD_GAME) ? "AltFooter/Roll"
-                                                                                                      : "Footer/Roll",
-                    UiBlueprintType::BoardGame};
+            if (_scenario.Get<ConfigManifestService>().InGroup(ConfigManifestService::BOARD_GAME))
+                return {"board game", "AltFooter/Roll", UiBlueprintType::BoardGame, "AltFooter"};
+            return {"board game", "Footer/Roll", UiBlueprintType::BoardGame, "Footer"};
         default: return {};
         }
     }
@@ -796,6 +804,10 @@ private:
                 Fail("a dead end: the {} does not answer its own button {}: it was out of reach for {:.0f} s; the "
                      "monkey tried{}",
                      mechanic->Name, own, (Now() - since).TotalSeconds(), steps);
+            if (IsBareInFront()) {
+                WatchTheBareGame(*mechanic);
+                continue;
+            }
             // Home leads back to it, but not past a window over it that waits for its own answer, as a reward does:
             // every other step is a step back.
             SceneObject* home = attempt % 2 == 0 ? TappableNamed("HomeButton") : nullptr;
@@ -911,11 +923,55 @@ private:
             }
             return TapOwnButton(home, button);
         }
+        if (IsBareInFront())
+            return WatchTheBareGame(home);
         if (SceneObject* footer = TappableNamed("HomeButton")) {
             Note("go home to the " + std::string(home.Name));
             return Tap(footer->WorldRect().Center());
         }
         Note("on the way home to the " + std::string(home.Name) + ": " + StepBack(Between(0, 5)));
+    }
+
+    /// The game's window is in front of the player, in its section, with no window over it and its lock free, yet its
+    /// own button is not there to tap: no card on the dealer's table, no roll on the board.
+    bool IsBareInFront() {
+        const std::optional<Mechanic> mechanic = MainMechanic();
+        if (!mechanic || IsOffenseUnderWay())
+            return false;
+        // Its lock free and nothing animating, the button must show, even out of spins or rolls, where it answers by
+        // saying so, and even while a roll waits for it to go on.
+        MainMechanicService& game = _scenario.Get<MainMechanicService>();
+        if (_scenario.Get<InteractionMutex>().IsLocked() || game.EventAnimationInProgress() || game.AutoSpin() ||
+            TappableNamed(mechanic->Button))
+            return false;
+        // Where the button belongs, on screen, a tap reaches the game's own window or the sections beneath it:
+        // nothing lies over it, neither a window nor an advert, and the section is the one in front.
+        const IWiredController* controller = _scenario.Get<UiOrchestrator>().FindController(mechanic->Window);
+        const SceneObject* window = controller ? controller->TryGetTransform() : nullptr;
+        const SceneObject* place = window ? window->FindDeep(mechanic->Place) : nullptr;
+        if (!place)
+            return false;
+        const Vec2 spot = place->WorldRect().Center();
+        if (spot.X <= 0 || spot.Y <= 0 || spot.X >= CanvasSize.X || spot.Y >= CanvasSize.Y)
+            return false;
+        const SceneObject* hit = _scenario.Get<InputRouter>().ObjectAt(spot);
+        return hit && (hit->IsInside(*window) || hit->Path().starts_with("Canvas/Sections/Content/"));
+    }
+
+    /// A player in front of a game that shows nothing to tap waits for its button a while, as long as no window comes
+    /// or goes: a game that stays so is a dead end, whatever the rest of the screen answers.
+    void WatchTheBareGame(const Mechanic& home) {
+        constexpr int BareFrames = 5 * TestRig::FramesPerSecond;
+        Note("wait for the " + std::string(home.Name) + "'s own button " + std::string(home.Button));
+        const std::vector<UiBlueprintType> windows = _scenario.OpenWindows();
+        for (int frame = 0; frame < BareFrames; ++frame) {
+            Run(1);
+            if (!IsBareInFront() || _scenario.OpenWindows() != windows)
+                return;
+        }
+        Fail("a dead end: the {} does not answer its own button {}: it was not there to tap for {} s, while the game "
+             "was in front with its lock free and no window over it ({})",
+             home.Name, home.Button, BareFrames / TestRig::FramesPerSecond, MechanicState());
     }
 
     /// While a spin, a deal, a roll, the token's walk or an order's animation is under way, the player goes to another

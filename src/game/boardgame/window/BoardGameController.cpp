@@ -69,6 +69,10 @@ void BoardGameController::OnWindowBound() {
     On<std::string>(AdController::EventButtonPressed, [this](const std::string& type) { AdClicked(type); });
     On(EventPanelAnimationView::EventRewardDone, &BoardGameController::OnRewardDone);
     _signal->Subscribe<SpecialOfferClickedSignal>(this, &BoardGameController::OnSpecialOfferClicked);
+    _fault->Hidden.Add(this, [this] {
+        if (Window)
+            WindowAs<BoardGameWindow>().HideFooter();
+    });
     _boardGameSection = _manifest->InGroup(ConfigManifestService::BOARD_GAME);
     if (!_boardGameSection)
         return;

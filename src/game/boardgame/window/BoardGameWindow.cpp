@@ -20,6 +20,7 @@
 #include "game/boardgame/BoardSortingOrder.h"
 #include "game/boardgame/BoardTranslators.h"
 #include "game/engagement/ads/buttons/AdButtonViews.h"
+#include "shell/mechanic/MechanicFault.h"
 #include "shell/players/UserFrameView.h"
 #include "ui/automation/AutomationActions.h"
 #include "ui/events/UIViewExtensions.h"
@@ -267,6 +268,8 @@ void BoardGameWindow::SetState(const ViewData& state) {
     _disableOutOfRoll->SetState(state.DisableOutOfRoll);
     _specialOfferButton->SetState(state.SpecialOfferButtonViewData);
     _altFooter->SetState(state.AltFooter);
+    if (_fault->Hides())
+        HideFooter();
     _victimView->SetState(state.VictimData);
     _boardCanvas->SetSortingOrder(state.BoardGameGroup ? SortingOrder::Badges : SortingOrder::PopupBackground);
     // The board's controls share the badges' place in the section; the card it pays stands just above them.
@@ -287,6 +290,12 @@ void BoardGameWindow::SetState(const ViewData& state) {
     _rollBetView->SetState(state.RollBetView);
     _rollBetInfoBubble->SetState(state.RollBetInfoBubble);
     SetEventPanels(state);
+}
+
+void BoardGameWindow::HideFooter() {
+    for (const SceneObject* footer : {&_disableFooter->Object(), &_altFooter->Object()})
+        for (Graphic* graphic : footer->GetComponentsInChildren<Graphic>())
+            graphic->SetEnabled(false);
 }
 
 template <class TView>

@@ -219,6 +219,8 @@ public:
     /// "ROLL" presses the card's collect button while it shows, else the roll button in view; anything else the
     /// close button.
     std::unique_ptr<IAutomationAction> GetAction(std::string_view target) override;
+    /// The test's planted fault: the footer and its roll go on working, unseen and out of reach of taps.
+    void HideFooter();
 
 private:
     void SetState(const ViewData& state) override;
@@ -270,4 +272,5 @@ private:
     Ref<SpinnerSimpleEventPanelView> _simpleEventPanel;
     Ref<SpinnerTieredEventPanelView> _tieredEventPanel;
     Inject<Templates> _templates;
+    Inject<class MechanicFault> _fault;
 };
