@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/kinds/ChestType.h"
 #include "data/kinds/TlEventType.h"
 #include "economy/kinds/SpinResultType.h"
 #include "economy/signals/SpinSignals.h"
