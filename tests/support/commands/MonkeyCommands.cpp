@@ -738,6 +738,8 @@ private:
         UiBlueprintType Window;
         /// What holds the button in the game's window, where it stands on screen.
         std::string_view Place;
+        /// What the game's window shows over its button while it asks for a tap of its own, as the board's card.
+        std::string_view Cover = {};
     };
     /// The board's own section, in its group, has the roll above the main screen's footer.
     Mechanic MechanicOf(MechanicType type) const {
@@ -747,8 +749,8 @@ private:
         case MechanicType::Cards: return {"card dealer", "SpinnerSection/Deal/Back", UiBlueprintType::Cards, "Deal"};
         case MechanicType::BoardGame:
             if (_scenario.Get<ConfigManifestService>().InGroup(ConfigManifestService::BOARD_GAME))
-                return {"board game", "AltFooter/Roll", UiBlueprintType::BoardGame, "AltFooter"};
-            return {"board game", "Footer/Roll", UiBlueprintType::BoardGame, "Footer"};
+                return {"board game", "AltFooter/Roll", UiBlueprintType::BoardGame, "AltFooter", "Card"};
+            return {"board game", "Footer/Roll", UiBlueprintType::BoardGame, "Footer", "Card"};
         default: return {};
         }
     }
@@ -955,6 +957,9 @@ private:
         if (spot.X <= 0 || spot.Y <= 0 || spot.X >= CanvasSize.X || spot.Y >= CanvasSize.Y)
             return false;
         const SceneObject* hit = _scenario.Get<InputRouter>().ObjectAt(spot);
+        if (const SceneObject* cover = mechanic->Cover.empty() ? nullptr : window->FindDeep(mechanic->Cover);
+            hit && cover && hit->IsInside(*cover))
+            return false;
         return hit && (hit->IsInside(*window) || hit->Path().starts_with("Canvas/Sections/Content/"));
     }
 
