@@ -114,7 +114,7 @@ constexpr Plant Plants[] = {
     {"offense", BoardKind, ToOffense},
     {"offense", SlotsInGroup, ToOffense},
     {"offense", CardsAgain, ToOffense, {1, 3, 4, 5, 6, 8}},
-    {"offense", BoardOutside, ToOffense, {1, 6, 8, 10, 11, 13}},
+    {"offense", BoardOutside, ToOffense, {1, 6, 10, 11, 13, 14}},
     {"board", BoardKind, ToBoardEnd},
     {"board", BoardOutside, ToBoardEnd, {1, 2, 3, 4, 6, 8}},
     {"restart", Cards, Deals},
@@ -122,7 +122,7 @@ constexpr Plant Plants[] = {
     {"attack", Cards, ToOffense, {1, 2, 3, 4, 5, 7}, true},
     {"attack", CardsAgain, ToOffense, {1, 2, 3, 4, 5, 6}, true},
     {"attack", BoardKind, ToOffense, {1, 2, 3, 4, 5, 6}, true},
-    {"attack", BoardOutside, ToOffense, {1, 2, 4, 5, 6, 7}, true},
+    {"attack", BoardOutside, ToOffense, {1, 3, 4, 5, 6, 7}, true},
 };
 constexpr int Frames = 3000;
 

@@ -740,6 +740,8 @@ private:
         std::string_view Place;
         /// What the game's window shows over its button while it asks for a tap of its own, as the board's card.
         std::string_view Cover = {};
+        /// A window of the game's own beneath its window, as the board's scene: a tap there still reaches the game.
+        UiBlueprintType Beneath = UiBlueprintType::None;
     };
     /// The board's own section, in its group, has the roll above the main screen's footer.
     Mechanic MechanicOf(MechanicType type) const {
@@ -749,8 +751,10 @@ private:
         case MechanicType::Cards: return {"card dealer", "SpinnerSection/Deal/Back", UiBlueprintType::Cards, "Deal"};
         case MechanicType::BoardGame:
             if (_scenario.Get<ConfigManifestService>().InGroup(ConfigManifestService::BOARD_GAME))
-                return {"board game", "AltFooter/Roll", UiBlueprintType::BoardGame, "AltFooter", "Card"};
-            return {"board game", "Footer/Roll", UiBlueprintType::BoardGame, "Footer", "Card"};
+                return {"board game", "AltFooter/Roll", UiBlueprintType::BoardGame,
+                        "AltFooter",  "Card",           UiBlueprintType::BoardScene};
+            return {"board game", "Footer/Roll", UiBlueprintType::BoardGame,
+                    "Footer",     "Card",        UiBlueprintType::BoardScene};
         default: return {};
         }
     }
@@ -960,7 +964,12 @@ private:
         if (const SceneObject* cover = mechanic->Cover.empty() ? nullptr : window->FindDeep(mechanic->Cover);
             hit && cover && hit->IsInside(*cover))
             return false;
-        return hit && (hit->IsInside(*window) || hit->Path().starts_with("Canvas/Sections/Content/"));
+        const IWiredController* beneath = mechanic->Beneath == UiBlueprintType::None
+                                              ? nullptr
+                                              : _scenario.Get<UiOrchestrator>().FindController(mechanic->Beneath);
+        const SceneObject* scene = beneath ? beneath->TryGetTransform() : nullptr;
+        return hit && (hit->IsInside(*window) || (scene && hit->IsInside(*scene)) ||
+                       hit->Path().starts_with("Canvas/Sections/Content/"));
     }
 
     /// A player in front of a game that shows nothing to tap waits for its button a while, as long as no window comes

@@ -27,6 +27,16 @@ SCENARIO_COMMAND("open WINDOW [NUMBER]") {
     scenario.Seconds(SecondsToOpen);
 }
 
+// The popup in front goes, and the window opens in its place, as the header's buttons do.
+SCENARIO_COMMAND("open-instead WINDOW") {
+    const auto window = ParseEnum<UiBlueprintType>(line.Text(0));
+    if (!window)
+        Fail("there is no such kind of window");
+    scenario.Get<UiOrchestrator>().RemoveActivePopup();
+    scenario.Get<UiOrchestrator>().Open(*window);
+    scenario.Seconds(SecondsToOpen);
+}
+
 SCENARIO_COMMAND("go-section INDEX") {
     scenario.Get<UiOrchestrator>().GoToSection(static_cast<int>(line.Integer(0)));
     AwaitSection(scenario, line.Integer(0));

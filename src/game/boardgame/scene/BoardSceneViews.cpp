@@ -624,6 +624,9 @@ void BoardSceneWindow::SetState(const ViewData& state) {
     _canvas->SetSortingOrder(state.BoardSection ? BoardSortingOrder::Scene : _windowOrder);
     _pictureCanvas->SetOverrideSorting(state.BoardSection);
     _pictureCanvas->SetSortingOrder(BoardSortingOrder::Picture);
+    // Over the main screen the board hides the side badges, which must not take the taps that miss its picture; in
+    // its section those taps go on to what shows beside the board.
+    _backdrop->SetRaycastTarget(!state.BoardSection);
     _disabler->SetState(state.BoardSceneDisabler);
     _gameBoardView->SetState(state.GameBoardData);
 }

@@ -233,6 +233,7 @@ class BoardSceneWindow final : public WiredWindow<BoardSceneController, BoardSce
     Child<BoardSceneDisabler> _disabler{"Content"};
     Child<Canvas> _canvas{""};
     Child<Canvas> _pictureCanvas{"Board/Picture"};
+    Child<Image> _backdrop{"Content/Backdrop"};
     int _windowOrder = 0;
     bool _orderKept = false;
 };
