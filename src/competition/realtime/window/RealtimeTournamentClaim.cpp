@@ -169,10 +169,10 @@ void RealtimeTournamentClaimController::ForceClose() {
 }
 
 void RealtimeTournamentClaimController::OnClose() {
+    // A claim closed before its standings came pays nothing; the main screen's game, which may be waiting for the
+    // window between two of its rounds, goes on all the same.
     RealtimeTournamentData* tournament = Tournament();
-    if (!tournament || !_state.Finalized)
-        return;
-    if (_service->ClaimWithTrophy(_rewards, *tournament)) {
+    if (tournament && _state.Finalized && _service->ClaimWithTrophy(_rewards, *tournament)) {
         _currenciesEvents->PlayClaimAnimation({CurrencyType::Coins, _rewards.Coins}, true);
         _currenciesEvents->PlayClaimAnimation({CurrencyType::Energy, _rewards.Energy}, true);
     }
